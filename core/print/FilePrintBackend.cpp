@@ -92,8 +92,8 @@ bool FilePrintBackend::printFile(
     QFile::remove(payloadPath + QStringLiteral(".tmp"));
     QFile::remove(payloadPath + SIDECAR_SUFFIX + QStringLiteral(".tmp"));
     talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
-    if (!talv::plugins::copyFileDurably(filePath, payloadPath, nullptr, talv::plugins::DurablePlacement::Replace,
-            nullptr, &failedAt)) {
+    if (!talv::plugins::copyFileDurably(
+            filePath, payloadPath, nullptr, talv::plugins::DurablePlacement::Replace, nullptr, &failedAt)) {
         return fail(result,
             failedAt == talv::plugins::DurableStep::Place
                 ? QStringLiteral("Could not finalize print file in spool directory.")

@@ -30,7 +30,8 @@ void write(const QString &path, const QByteArray &bytes)
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -67,8 +68,8 @@ void TestDurableFile::replacingKeepsPermissionsAndWritesThroughLinks()
     // A folder in the file's place fails where the file would be made.
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("taken.json"))));
     DurableStep failedAt = DurableStep::Place;
-    QVERIFY(!writeFileDurably(dir.filePath(QStringLiteral("taken.json")), "x", nullptr, DurablePlacement::Replace,
-                              nullptr, &failedAt));
+    QVERIFY(!writeFileDurably(dir.filePath(QStringLiteral("taken.json")), "x", nullptr,
+        DurablePlacement::Replace, nullptr, &failedAt));
     QCOMPARE(failedAt, DurableStep::Create);
     QCOMPARE(entries(dir.path()), (QStringList { "current.json", "state.json" }));
 }
@@ -83,10 +84,11 @@ void TestDurableFile::newNameNeverReplaces()
     QVERIFY(!writeFileDurably(path, "mine", &reason, DurablePlacement::NewName, &taken));
     QVERIFY(taken);
     QCOMPARE(read(path), QByteArray("theirs"));
-    QVERIFY(writeFileDurably(dir.filePath(QStringLiteral("job-1.json")), "mine", &reason, DurablePlacement::NewName,
-                             &taken));
+    QVERIFY(writeFileDurably(
+        dir.filePath(QStringLiteral("job-1.json")), "mine", &reason, DurablePlacement::NewName, &taken));
     QVERIFY(!taken);
-    QVERIFY(copyFileDurably(path, dir.filePath(QStringLiteral("copy.json")), nullptr, DurablePlacement::NewName));
+    QVERIFY(
+        copyFileDurably(path, dir.filePath(QStringLiteral("copy.json")), nullptr, DurablePlacement::NewName));
     QCOMPARE(read(dir.filePath(QStringLiteral("copy.json"))), QByteArray("theirs"));
     QCOMPARE(entries(dir.path()), (QStringList { "copy.json", "job-1.json", "job.json" }));
 }
@@ -108,7 +110,8 @@ void TestDurableFile::leftoversOfKilledWritersGo()
     write(dir.filePath(QStringLiteral("out.pdf.0123456789.tmp")), "left by a kill");
     write(dir.filePath(QStringLiteral("out.pdf.tmp")), "the user's");
     write(dir.filePath(QStringLiteral("other.pdf.abcdefghij.tmp")), "another output's");
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("out.pdf.tmp")), dir.filePath(QStringLiteral("out.pdf.zzzzzzzzzz.tmp"))));
+    QVERIFY(QFile::link(
+        dir.filePath(QStringLiteral("out.pdf.tmp")), dir.filePath(QStringLiteral("out.pdf.zzzzzzzzzz.tmp"))));
     QCOMPARE(removeLeftoverTemporaries(dir.path(), QStringLiteral("out.pdf"), false), 1);
     QVERIFY(QFileInfo::exists(living));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out.pdf.0123456789.tmp"))));
@@ -126,9 +129,11 @@ void TestDurableFile::movesNeverReplace()
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("done"))));
     write(dir.filePath(QStringLiteral("job.json")), "job");
     write(dir.filePath(QStringLiteral("done/job.json")), "earlier");
-    QVERIFY(!moveFileDurably(dir.filePath(QStringLiteral("job.json")), dir.filePath(QStringLiteral("done/job.json"))));
+    QVERIFY(!moveFileDurably(
+        dir.filePath(QStringLiteral("job.json")), dir.filePath(QStringLiteral("done/job.json"))));
     QCOMPARE(read(dir.filePath(QStringLiteral("done/job.json"))), QByteArray("earlier"));
-    QVERIFY(moveFileDurably(dir.filePath(QStringLiteral("job.json")), dir.filePath(QStringLiteral("done/job-1.json"))));
+    QVERIFY(moveFileDurably(
+        dir.filePath(QStringLiteral("job.json")), dir.filePath(QStringLiteral("done/job-1.json"))));
     QCOMPARE(read(dir.filePath(QStringLiteral("done/job-1.json"))), QByteArray("job"));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("job.json"))));
 }

@@ -93,7 +93,8 @@ QJsonArray recentLogs(const QString &workspacePath)
 {
     QJsonArray logs;
     QFile file;
-    if (!talv::plugins::openRegularFile(queueFolder(workspacePath, QueueSpec { QString(), logPath, {}, false }), file))
+    if (!talv::plugins::openRegularFile(
+            queueFolder(workspacePath, QueueSpec { QString(), logPath, {}, false }), file))
         return logs;
     // Only the window is held, whatever the size of the log.
     QList<QByteArray> window;
@@ -211,10 +212,10 @@ QJsonObject fileObject(const QFileInfo &file, const QString &queueName, const QD
             file.absoluteFilePath(), talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason, &fault)) {
         if (!jobFile)
             return entry;
-        return unreadable((fault == talv::plugins::RegularFileFault::TooLarge
-                                  ? QStringLiteral("cannot be read: %1")
-                                  : QStringLiteral("cannot be opened: %1"))
-                              .arg(reason));
+        return unreadable(
+            (fault == talv::plugins::RegularFileFault::TooLarge ? QStringLiteral("cannot be read: %1")
+                                                                : QStringLiteral("cannot be opened: %1"))
+                .arg(reason));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);

@@ -141,7 +141,8 @@ bool AutomationFolderWorkflow::moveFile(
 
     if (m_moveMode == AutomationMoveMode::RenameOrCopy && QFileInfo(source).isFile()) {
         // Copied without replacing, synced and linked in; the source goes only once it is there.
-        if (talv::plugins::copyFileDurably(source, target, nullptr, talv::plugins::DurablePlacement::NewName)) {
+        if (talv::plugins::copyFileDurably(
+                source, target, nullptr, talv::plugins::DurablePlacement::NewName)) {
             if (QFile::remove(source))
                 return synced();
             // A source that stays would be taken in a second time; keep the one file there is.

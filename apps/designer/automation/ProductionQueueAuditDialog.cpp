@@ -8,13 +8,13 @@
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <talv/plugins/RegularFile.h>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -495,7 +495,8 @@ void ProductionQueueAuditDialog::showSelectedJobDetails()
         QByteArray bytes;
         QString reason;
         if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason)) {
-            m_detailsPane->setPlainText(tr("Could not read selected job:\n%1").arg(path) + QStringLiteral(" (%1)").arg(reason));
+            m_detailsPane->setPlainText(
+                tr("Could not read selected job:\n%1").arg(path) + QStringLiteral(" (%1)").arg(reason));
         } else {
             QJsonParseError error;
             const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

@@ -715,7 +715,8 @@ void appendOperatorJobEvent(const QString &workspace, const QString &action, con
     event.insert(QLatin1String("timestamp"), nowText());
     // The label server's appender: a line it left unfinished does not swallow this one, and
     // the two never split each other's lines.
-    talv::plugins::appendLogLine(logs + QLatin1String("/jobs.jsonl"), QJsonDocument(event).toJson(QJsonDocument::Compact));
+    talv::plugins::appendLogLine(
+        logs + QLatin1String("/jobs.jsonl"), QJsonDocument(event).toJson(QJsonDocument::Compact));
 }
 
 QString queueJobActionTitle(QueueJobAction action)

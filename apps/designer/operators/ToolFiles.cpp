@@ -81,10 +81,12 @@ QJsonObject readRecordFile(const QString &path, RecordFileState *state, QString 
     QByteArray bytes;
     QString reason;
     talv::plugins::RegularFileFault fault = talv::plugins::RegularFileFault::None;
-    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason, &fault))
+    if (!talv::plugins::readRegularFile(
+            path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason, &fault))
         return fail(RecordFileState::Unreadable,
-            fault == talv::plugins::RegularFileFault::TooLarge ? QStringLiteral("is %1").arg(reason)
-                                                                : QStringLiteral("cannot be opened: %1").arg(reason));
+            fault == talv::plugins::RegularFileFault::TooLarge
+                ? QStringLiteral("is %1").arg(reason)
+                : QStringLiteral("cannot be opened: %1").arg(reason));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)

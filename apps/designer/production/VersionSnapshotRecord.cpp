@@ -6,9 +6,10 @@
 #include "model/Model.h"
 #include "model/Version.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QCryptographicHash>
 #include <QFile>
-#include <talv/plugins/RegularFile.h>
 #include <QFileInfo>
 
 namespace quorvel::production {

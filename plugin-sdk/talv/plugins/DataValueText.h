@@ -233,8 +233,8 @@ inline QString dataValueText(const QVariant &value)
 // The indented (or compact) JSON text of object, its member name written as source writes it,
 // numbers as written: QJsonDocument alone would rewrite a job's records with 19.90 as 19.9.
 // When source does not hold that member with the same value, the plain text of object.
-inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByteArray &source, const QString &name,
-                                           QJsonDocument::JsonFormat format = QJsonDocument::Indented)
+inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByteArray &source,
+    const QString &name, QJsonDocument::JsonFormat format = QJsonDocument::Indented)
 {
     const QByteArray plain = QJsonDocument(object).toJson(format);
     QJsonParseError parseError;

@@ -19,11 +19,11 @@ namespace plugins {
 // Why a file of a folder that others write into could not be used.
 enum class RegularFileFault {
     None,
-    Missing,    // no such file (or a link that leads nowhere)
+    Missing, // no such file (or a link that leads nowhere)
     NotRegular, // a folder, FIFO, device or socket: never opened for reading
-    TooLarge,   // larger than the reader takes
+    TooLarge, // larger than the reader takes
     Unreadable, // no permission, or an error while reading
-    NotJson,    // read, but not the JSON the reader takes
+    NotJson, // read, but not the JSON the reader takes
 };
 
 // What a file that is not a regular one is, for messages: "a folder", "a FIFO", ...
@@ -49,8 +49,8 @@ inline QString fileKindText(unsigned mode)
 // would be read for ever or block the open. The test is made on the opened descriptor, so a
 // file swapped in between cannot slip through. On failure *reason, when given, says why
 // ("not a regular file but a FIFO", the system's text), and *fault which case it was.
-inline bool openRegularFile(const QString &path, QFile &file, QString *reason = nullptr,
-                            RegularFileFault *fault = nullptr)
+inline bool openRegularFile(
+    const QString &path, QFile &file, QString *reason = nullptr, RegularFileFault *fault = nullptr)
 {
     const auto failed = [&](RegularFileFault kind, const QString &text) {
         if (reason)
@@ -67,8 +67,9 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
     const int fd = native.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = native.isEmpty() ? ENOENT : errno;
-        return failed(error == ENOENT || error == ENOTDIR ? RegularFileFault::Missing : RegularFileFault::Unreadable,
-                      qt_error_string(error));
+        return failed(
+            error == ENOENT || error == ENOTDIR ? RegularFileFault::Missing : RegularFileFault::Unreadable,
+            qt_error_string(error));
     }
     struct stat status;
     if (::fstat(fd, &status) != 0) {
@@ -79,7 +80,7 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
         return failed(RegularFileFault::NotRegular,
-                      QStringLiteral("not a regular file but %1").arg(fileKindText(status.st_mode)));
+            QStringLiteral("not a regular file but %1").arg(fileKindText(status.st_mode)));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags != -1)
@@ -95,7 +96,7 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QFileInfo::exists(path) ? RegularFileFault::Unreadable : RegularFileFault::Missing,
-                      file.errorString());
+            file.errorString());
     return true;
 #endif
 }
@@ -104,8 +105,8 @@ inline bool openRegularFile(const QString &path, QFile &file, QString *reason = 
 // anything is read, and a file that grew meanwhile after maxBytes: the size the file system
 // states is checked, not trusted. On failure *reason, when given, says why, and *fault which
 // case it was.
-inline bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *reason = nullptr,
-                            RegularFileFault *fault = nullptr)
+inline bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes,
+    QString *reason = nullptr, RegularFileFault *fault = nullptr)
 {
     QFile file;
     if (!openRegularFile(path, file, reason, fault))
@@ -141,7 +142,7 @@ inline bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *by
 // The JSON document of a regular file of at most maxBytes, read as readRegularFile() reads it;
 // a text that does not parse is fault NotJson, its reason the parser's and the byte offset.
 inline bool readJsonRegularFile(const QString &path, qint64 maxBytes, QJsonDocument *document,
-                                QString *reason = nullptr, RegularFileFault *fault = nullptr)
+    QString *reason = nullptr, RegularFileFault *fault = nullptr)
 {
     QByteArray bytes;
     if (!readRegularFile(path, maxBytes, &bytes, reason, fault))

@@ -215,9 +215,9 @@ void OkiSheetMediaTest::unreadableContent()
 void OkiSheetMediaTest::filesOfEveryKind()
 {
     QTemporaryDir dir;
-    const QList<talv::testing::SharedFileTrap> traps = talv::testing::makeSharedFileTraps(dir.path(),
-        QStringLiteral("shop.json"), talv::plugins::kMaxSharedSettingsFileBytes,
-        R"({"id": "shop", "name": "Shop media"})", true);
+    const QList<talv::testing::SharedFileTrap> traps
+        = talv::testing::makeSharedFileTraps(dir.path(), QStringLiteral("shop.json"),
+            talv::plugins::kMaxSharedSettingsFileBytes, R"({"id": "shop", "name": "Shop media"})", true);
     const talv::testing::FifoWatchdog watchdog(talv::testing::trapFifos(traps));
     const QList<MediaProfile> media
         = oki::loadSheetMediaFromFolders({ dir.path() }, "OKI C651", c651Formats, c651Feeds);

@@ -225,9 +225,12 @@ void ProductionQueueTest::filesOfEveryKind_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // empty: read
-    QTest::newRow("FIFO") << "FIFO" << "cannot be opened: not a regular file but a FIFO";
-    QTest::newRow("link to a device") << "device link" << "cannot be opened: not a regular file but a device";
-    QTest::newRow("past the limit") << "too large" << "cannot be read: larger than 67108864 bytes";
+    QTest::newRow("FIFO") << "FIFO"
+                          << "cannot be opened: not a regular file but a FIFO";
+    QTest::newRow("link to a device") << "device link"
+                                      << "cannot be opened: not a regular file but a device";
+    QTest::newRow("past the limit") << "too large"
+                                    << "cannot be read: larger than 67108864 bytes";
     QTest::newRow("valid") << "valid" << QString();
 }
 
@@ -239,10 +242,12 @@ void ProductionQueueTest::filesOfEveryKind()
     QFETCH(QString, reason);
     Workspace ws;
     const QString path = ws.dir.filePath(QStringLiteral("automation/incoming/job.json"));
-    QVERIFY(talv::testing::makeSharedFileTrap(kind, path, talv::plugins::kMaxSharedJobFileBytes, R"({"jobId": "J"})"));
+    QVERIFY(talv::testing::makeSharedFileTrap(
+        kind, path, talv::plugins::kMaxSharedJobFileBytes, R"({"jobId": "J"})"));
     const talv::testing::FifoWatchdog watchdog({ path });
     const QVariantMap entry
-        = queueaudit::fileObject(QFileInfo(path), QStringLiteral("automation.incoming"), auditTime).toVariantMap();
+        = queueaudit::fileObject(QFileInfo(path), QStringLiteral("automation.incoming"), auditTime)
+              .toVariantMap();
     QVERIFY2(!watchdog.released(), "the audit waited for a writer of the FIFO");
     if (reason.isEmpty())
         QCOMPARE(entry.value("jobId").toString(), QStringLiteral("J"));

@@ -212,9 +212,9 @@ void LibraryCatalogTest::localObjectsOfEveryKindOfFile()
 {
     const QString folder = reusableObjectsFolder();
     QDir(folder).removeRecursively();
-    const QList<talv::testing::SharedFileTrap> traps = talv::testing::makeSharedFileTraps(folder,
-        QStringLiteral("crate.labelasset"), MaxAssetFileBytes,
-        R"({"format":"TALV_REUSABLE_OBJECT_ASSET","name":"Crate"})", true);
+    const QList<talv::testing::SharedFileTrap> traps
+        = talv::testing::makeSharedFileTraps(folder, QStringLiteral("crate.labelasset"), MaxAssetFileBytes,
+            R"({"format":"TALV_REUSABLE_OBJECT_ASSET","name":"Crate"})", true);
     const talv::testing::FifoWatchdog watchdog(talv::testing::trapFifos(traps));
     QTreeWidget tree;
     QTreeWidgetItem *local = fillLibraryTree(&tree, QJsonObject());

@@ -366,10 +366,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem"); // empty: read
-        QTest::newRow("FIFO") << "FIFO" << "not a regular file but a FIFO";
-        QTest::newRow("link to a device") << "device link" << "not a regular file but a device";
-        QTest::newRow("folder") << "folder" << "not a regular file but a folder";
-        QTest::newRow("past the limit") << "too large" << "larger than 16777216 bytes";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file but a FIFO";
+        QTest::newRow("link to a device") << "device link"
+                                          << "not a regular file but a device";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file but a folder";
+        QTest::newRow("past the limit") << "too large"
+                                        << "larger than 16777216 bytes";
         QTest::newRow("valid") << "valid" << QString();
     }
     void sharedFilesOfEveryKind()
@@ -381,10 +385,12 @@ private slots:
         const QString store = dir.filePath(QStringLiteral("users/users.json"));
         const QString audit = dir.filePath(QStringLiteral("users/audit.jsonl"));
         const QString record = dir.filePath(QStringLiteral("orders/a.order.json"));
-        QVERIFY(talv::testing::makeSharedFileTrap(kind, store, talv::plugins::kMaxSharedSettingsFileBytes, valid));
+        QVERIFY(talv::testing::makeSharedFileTrap(
+            kind, store, talv::plugins::kMaxSharedSettingsFileBytes, valid));
         QVERIFY(talv::testing::makeSharedFileTrap(
             kind, audit, talv::plugins::kMaxSharedLogFileBytes, R"({"action": "operator-switched"})"));
-        QVERIFY(talv::testing::makeSharedFileTrap(kind, record, talv::plugins::kMaxSharedSettingsFileBytes, valid));
+        QVERIFY(talv::testing::makeSharedFileTrap(
+            kind, record, talv::plugins::kMaxSharedSettingsFileBytes, valid));
         const talv::testing::FifoWatchdog watchdog({ store, audit, record });
 
         const UsersStoreFile users = readUsersStoreFile(store);

@@ -267,7 +267,8 @@ private slots:
         QString error;
         QCOMPARE(automationIntakeFolder(&error), QString());
         const QString expected = problem.isEmpty()
-            ? QStringLiteral("The hot folder configuration %1 cannot be opened (not a regular file but a folder).")
+            ? QStringLiteral(
+                "The hot folder configuration %1 cannot be opened (not a regular file but a folder).")
                   .arg(configPath())
             : QStringLiteral("The hot folder configuration %1 %2").arg(configPath(), problem);
         QVERIFY2(error.startsWith(expected), qPrintable(error));
@@ -288,10 +289,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // empty: queued
-        QTest::newRow("FIFO") << "FIFO" << "not a regular file but a FIFO";
-        QTest::newRow("link to a device") << "device link" << "not a regular file but a device";
-        QTest::newRow("folder") << "folder" << "not a regular file but a folder";
-        QTest::newRow("past the limit") << "too large" << "larger than 16777216 bytes";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file but a FIFO";
+        QTest::newRow("link to a device") << "device link"
+                                          << "not a regular file but a device";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file but a folder";
+        QTest::newRow("past the limit") << "too large"
+                                        << "larger than 16777216 bytes";
         QTest::newRow("valid") << "valid" << QString();
     }
     void intakeFromEveryKindOfConfiguration()
@@ -300,8 +305,9 @@ private slots:
         QFETCH(QString, reason);
         const QString workspace = mDir.filePath(QStringLiteral("named-workspace"));
         const QString named = workspace + QStringLiteral("/automation/incoming");
-        QVERIFY(talv::testing::makeSharedFileTrap(kind, configPath(), talv::plugins::kMaxSharedSettingsFileBytes,
-            QJsonDocument(QJsonObject { { "workspacePath", workspace } }).toJson()));
+        QVERIFY(
+            talv::testing::makeSharedFileTrap(kind, configPath(), talv::plugins::kMaxSharedSettingsFileBytes,
+                QJsonDocument(QJsonObject { { "workspacePath", workspace } }).toJson()));
         const talv::testing::FifoWatchdog watchdog({ configPath() });
         queueProductionTicket(context());
         queueRenderJob(context());
@@ -362,12 +368,14 @@ private slots:
         QTemporaryDir scratch;
         const QString log = scratch.filePath(QStringLiteral("sync.log"));
         QProcess child;
-        child.setProcessEnvironment(
-            talv::testing::syncRecordingEnvironment(childEnvironment(scratch.path(), QStringLiteral("record")), log));
+        child.setProcessEnvironment(talv::testing::syncRecordingEnvironment(
+            childEnvironment(scratch.path(), QStringLiteral("record")), log));
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("queuedFilesAreOnDiskWhenReported") });
+        child.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("queuedFilesAreOnDiskWhenReported") });
         QVERIFY(child.waitForFinished(120000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        QVERIFY2(
+            child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
 
         const QList<talv::testing::SyncEvent> events = talv::testing::readSyncLog(log);
         QStringList reported;
@@ -377,7 +385,8 @@ private slots:
             const QString path = events.at(i).text;
             reported.append(QFileInfo(path).fileName());
             const QString problem = talv::testing::durablePlacementProblem(events, path, i);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem + QLatin1Char('\n') + talv::testing::syncLogText(events)));
+            QVERIFY2(problem.isEmpty(),
+                qPrintable(problem + QLatin1Char('\n') + talv::testing::syncLogText(events)));
         }
         QCOMPARE(reported.size(), 2);
         QVERIFY2(reported.at(0).endsWith(QLatin1String(".automation-job.json"))
@@ -404,8 +413,8 @@ private slots:
             for (QProcess *child : { &first, &second }) {
                 child->setProcessEnvironment(childEnvironment(scratch.path(), QStringLiteral("loop")));
                 child->setProcessChannelMode(QProcess::MergedChannels);
-                child->start(
-                    QCoreApplication::applicationFilePath(), { QStringLiteral("killedQueueingLeavesWholeFilesOnly") });
+                child->start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("killedQueueingLeavesWholeFilesOnly") });
                 QVERIFY(child->waitForStarted(10000));
             }
             QTest::qWait(random.bounded(300, 1500));
@@ -414,7 +423,8 @@ private slots:
                 QVERIFY(child->waitForFinished(10000));
             }
             for (const QString &name : QDir(incoming).entryList(QDir::Files))
-                QVERIFY2(name.endsWith(QLatin1String(".tmp")) || wholeJsonObject(QDir(incoming).filePath(name)),
+                QVERIFY2(
+                    name.endsWith(QLatin1String(".tmp")) || wholeJsonObject(QDir(incoming).filePath(name)),
                     qPrintable(name + QStringLiteral(" is torn")));
             QFile acks(scratch.filePath(QStringLiteral("acks")));
             if (acks.open(QIODevice::ReadOnly)) {
@@ -425,7 +435,8 @@ private slots:
             }
         }
         qInfo("%lld files queued", qlonglong(QDir(incoming).entryList(QDir::Files).size()));
-        QCOMPARE(QDir(incoming).entryList({ QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(
+            QDir(incoming).entryList({ QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void recordsFromACsvFile()
@@ -677,9 +688,11 @@ private slots:
         QTest::newRow("missing") << "gone.csv" << QByteArray("skip")
                                  << "not queued:\nThe selected data file %1 was not found.";
         QTest::newRow("not a regular file")
-            << "folder.csv" << QByteArray() << "The data file %1 could not be read (not a regular file but a folder).";
+            << "folder.csv" << QByteArray()
+            << "The data file %1 could not be read (not a regular file but a folder).";
         QTest::newRow("file of another kind, not a regular file")
-            << "list.txt" << QByteArray() << "The data file %1 could not be read (not a regular file but a folder).";
+            << "list.txt" << QByteArray()
+            << "The data file %1 could not be read (not a regular file but a folder).";
         QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\nBob\n")
                                             << "Cannot read the merge source \"%1\": the quoted field that starts on "
                                                "line 2 is never closed.";

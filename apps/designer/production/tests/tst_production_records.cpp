@@ -308,10 +308,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem"); // empty: read
-        QTest::newRow("FIFO") << "FIFO" << "not a regular file but a FIFO";
-        QTest::newRow("link to a device") << "device link" << "not a regular file but a device";
-        QTest::newRow("folder") << "folder" << "not a regular file but a folder";
-        QTest::newRow("past the limit") << "too large" << "larger than 16777216 bytes";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file but a FIFO";
+        QTest::newRow("link to a device") << "device link"
+                                          << "not a regular file but a device";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file but a folder";
+        QTest::newRow("past the limit") << "too large"
+                                        << "larger than 16777216 bytes";
         QTest::newRow("valid") << "valid" << QString();
     }
     void sharedFilesOfEveryKind()
@@ -325,7 +329,8 @@ private slots:
         const QString calibration = dir.filePath(QStringLiteral("calibration/press.json"));
         const QString manifest = dir.filePath(QStringLiteral("plugins/x/plugin.json"));
         for (const QString &path : { proof, calibration, manifest })
-            QVERIFY(talv::testing::makeSharedFileTrap(kind, path, talv::plugins::kMaxSharedSettingsFileBytes, valid));
+            QVERIFY(talv::testing::makeSharedFileTrap(
+                kind, path, talv::plugins::kMaxSharedSettingsFileBytes, valid));
         const talv::testing::FifoWatchdog watchdog({ proof, calibration, manifest });
 
         QByteArray bytes;
@@ -347,7 +352,8 @@ private slots:
             QCOMPARE(plugin.id, QStringLiteral("com.shop.x"));
             return;
         }
-        for (const auto &[error, path] : { std::pair { proofError, proof }, std::pair { manifestError, manifest } })
+        for (const auto &[error, path] :
+            { std::pair { proofError, proof }, std::pair { manifestError, manifest } })
             QVERIFY2(error.contains(path) && error.contains(problem), qPrintable(error));
     }
 
@@ -356,7 +362,8 @@ private slots:
     {
         const QString fifo = mDir.filePath(QStringLiteral("pipe.proof.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        for (const auto &[path, kind] : { std::pair { fifo, "a FIFO" }, std::pair { QStringLiteral("/dev/zero"), "a device" } }) {
+        for (const auto &[path, kind] :
+            { std::pair { fifo, "a FIFO" }, std::pair { QStringLiteral("/dev/zero"), "a device" } }) {
             const QJsonObject check = checkApprovedBatProof(true, path);
             QCOMPARE(check.value(QStringLiteral("status")).toString(), QStringLiteral("unreadable"));
             QCOMPARE(check.value(QStringLiteral("message")).toString(),
