@@ -88,9 +88,6 @@ bool FilePrintBackend::printFile(
     // The payload and then its sidecar, each synced and put in place with its folder synced:
     // the job that the spool reports survives a power loss, and never without its bytes.
     const QString payloadPath = nextOutputPath(printerId, filePath);
-    // Older runs wrote through fixed temporary names; a crashed one left them behind.
-    QFile::remove(payloadPath + QStringLiteral(".tmp"));
-    QFile::remove(payloadPath + SIDECAR_SUFFIX + QStringLiteral(".tmp"));
     talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
     if (!talv::plugins::copyFileDurably(
             filePath, payloadPath, nullptr, talv::plugins::DurablePlacement::Replace, nullptr, &failedAt)) {

@@ -3,7 +3,9 @@
 #include "HttpRequestParser.h"
 #include "RestRoutes.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QTcpServer;
@@ -22,13 +24,17 @@ struct RestServerSettings
     int headTimeoutMs = 5000;
     int requestTimeoutMs = 30000;
     int idleTimeoutMs = 30000;     // an answered connection whose peer takes nothing this long is closed
-    int maxConnections = 64;       // requests being read; more connections are answered 503 at once
+    // Requests being read. At the cap a new connection takes the place of the oldest one whose
+    // head has not come (answered 503); when every place holds a request whose head is in, the
+    // new connection is answered 503 at once.
+    int maxConnections = 64;
 };
 
 // Serves the REST API on a listening server: one request per connection. Access (Host, Origin,
 // token) is decided as soon as the request head has arrived, and a refused request is answered
 // then, before any body; an allowed one is handled to completion when its last byte arrives,
-// answered once, then the connection is closed.
+// answered once, then the connection is closed. A route that reads no body and needs no token
+// is answered at its head, so a client without the token holds no place while it sends one.
 class RestServer : public QObject
 {
     Q_OBJECT
@@ -42,11 +48,16 @@ public:
 private:
     void acceptConnections();
     void readRequest(QObject *connection);
+    // Answers the oldest connection still waiting for its head 503 so that a new one gets its
+    // place; false when there is none.
+    bool makeRoom();
 
     QTcpServer *m_listener;
     RestServerSettings m_settings;
     RestContext m_context;
     int m_openConnections = 0;
+    // Connections in the order of their accept, until their head is in or they are answered.
+    QList<QPointer<QObject>> m_awaitingHead;
 };
 
 } // namespace server

@@ -317,6 +317,8 @@ void TestFileSpool::failedSidecarRemovesPayload()
     QCOMPARE(entries(spool), QStringList { QStringLiteral("fixed.pdf.job.json") });
 }
 
+// Leftovers under the payload's and sidecar's names are replaced; files that merely carry the
+// names of temporaries ("<name>.tmp") are no one's to remove and stay as they were.
 void TestFileSpool::replacesLeftoversOfTheSameName()
 {
     const QString source = writeSource(QStringLiteral("job.pdf"), "new bytes");
@@ -331,7 +333,13 @@ void TestFileSpool::replacesLeftoversOfTheSameName()
     PinnedNameBackend backend(spool, QStringLiteral("fixed.pdf"));
     PrintResult result;
     QVERIFY(backend.printFile(QStringLiteral("file-spool"), source, PrintSettings(), result));
-    QCOMPARE(entries(spool), (QStringList { "fixed.pdf", "fixed.pdf.job.json" }));
+    QCOMPARE(entries(spool),
+        (QStringList { "fixed.pdf", "fixed.pdf.job.json", "fixed.pdf.job.json.tmp", "fixed.pdf.tmp" }));
+    for (const char *name : { "fixed.pdf.tmp", "fixed.pdf.job.json.tmp" }) {
+        QFile f(spool + QLatin1Char('/') + QString::fromLatin1(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("stale leftover of a crashed run"));
+    }
     QFile payload(spool + QStringLiteral("/fixed.pdf"));
     QVERIFY(payload.open(QIODevice::ReadOnly));
     QCOMPARE(payload.readAll(), QByteArray("new bytes"));
