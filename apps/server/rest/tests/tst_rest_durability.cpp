@@ -13,6 +13,10 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <talv/plugins/DurableFile.h>
+
+#include <unistd.h>
+
 using namespace talv::server::test;
 using namespace talv::testing;
 
@@ -24,6 +28,7 @@ private slots:
     void answeredWorkIsOnDisk_data();
     void answeredWorkIsOnDisk();
     void acceptedJobIsStoredReadable();
+    void leftoversOfKilledRendersGoAtStart();
 };
 
 void TestRestDurability::answeredWorkIsOnDisk_data()
@@ -156,6 +161,33 @@ void TestRestDurability::acceptedJobIsStoredReadable()
     QCOMPARE(payloads.size(), 1);
     QCOMPARE(payloads.first().toObject().value("payload").toObject().value("layers").toArray().size(),
         QJsonDocument::fromJson(body).object().value("layers").toArray().size());
+}
+
+// A renderer killed with the server leaves its half-written temporary in rendered/, whatever
+// becomes of its job; the next server removes such leftovers as it starts, and only them: a
+// temporary that a living writer holds and files that merely end in ".tmp" stay.
+void TestRestDurability::leftoversOfKilledRendersGoAtStart()
+{
+    TestWorkspace workspace;
+    const QDir rendered(workspace.filePath("rendered"));
+    QVERIFY(QDir().mkpath(rendered.path()));
+    const auto plant = [&rendered](const char *name) {
+        QFile file(rendered.filePath(QLatin1String(name)));
+        return file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4 cut off") > 0;
+    };
+    for (const char *name : { "job-a.pdf.0123456789.tmp", "job-b.pdf.abcdefghij.tmp", "job-c.pdf.tmp",
+             "notes.tmp", "job-d.pdf" })
+        QVERIFY(plant(name));
+    QString held;
+    int heldFd = -1;
+    QVERIFY(talv::plugins::createTemporarySibling(rendered.filePath("job-e.pdf"), false, &held, &heldFd));
+
+    RestServerProcess server;
+    QVERIFY(server.start(workspace.path()));
+    QVERIFY(server.stop());
+    ::close(heldFd);
+    QCOMPARE(rendered.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList { "job-c.pdf.tmp", "job-d.pdf", QFileInfo(held).fileName(), "notes.tmp" }));
 }
 
 QTEST_GUILESS_MAIN(TestRestDurability)
