@@ -5,6 +5,7 @@
 #include "ServerTestSupport.h"
 #include "JobLog.h"
 #include "SharedFileTraps.h"
+#include "process/JobCancel.h"
 
 #include <QDir>
 #include <QFile>
@@ -400,6 +401,8 @@ private slots:
         ids.removeAll(QString());
         QCOMPARE(ids, valid ? QStringList{"J-1"} : QStringList());
         QCOMPARE(jobPayloads(listed).size(), valid ? 1 : 0);
+        // The cancel rule finds the job by what its file holds.
+        QCOMPARE(talv::process::jobFilesOf(ws, QStringLiteral("J-1")).size(), valid ? 1 : 0);
         int skipped = 0;
         QString error;
         const QJsonArray entries = readJobLog(ws, &skipped, &error);
