@@ -286,8 +286,11 @@ void TestQueueActionsServer::retryOfAPrintedJobAsks()
     st::ServerProcess server;
     QVERIFY(server.start(bench.serverArguments(false), bench.dir.path(), bench.cups.environment()));
     bench.drop(QStringLiteral("order-88.json"), QStringLiteral("order-88"));
+    // Until the scheduler lists the print as completed too: a busy one may answer lpstat with
+    // nothing for a moment, which looks settled.
     QVERIFY2(st::ServerProcess::waitFor([&] {
-        return bench.settled() && QFileInfo::exists(bench.path(QStringLiteral("automation/done/order-88.json")));
+        return bench.settled() && QFileInfo::exists(bench.path(QStringLiteral("automation/done/order-88.json")))
+            && !bench.printed().isEmpty();
     }, 60000),
         server.readStandardError().constData());
     QCOMPARE(bench.printed(), (QMap<QString, int> { { QStringLiteral("order-88"), 1 } }));
