@@ -1,6 +1,7 @@
 #include "CliAutomationPlugin.h"
 
 #include <talv/plugins/AutomationJobContract.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,15 +59,9 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
         return false;
     }
 
-    QFile file(job.inputPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.errors.append(QStringLiteral("Could not read CLI automation job file."));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
+    // A regular file of a job's size only: a FIFO or a device named as the job never blocks.
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(job.inputPath, talv::plugins::kMaxSharedJobFileBytes, &bytes)) {
         result.errors.append(QStringLiteral("Could not read CLI automation job file."));
         return false;
     }
