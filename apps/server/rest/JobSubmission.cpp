@@ -105,11 +105,14 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
     const QString fileName = submittedJobFileName(job, jobId);
 
     // The records as the client wrote them: the renderer prints a number as its text (19.90).
-    QByteArray text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"));
     // Indenting deep values can make a job many times its size, past what the server reads
-    // back: such a job is stored compact, and one that is too large even so is refused.
-    if (text.size() > kMaxJsonFileBytes)
-        text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"), QJsonDocument::Compact);
+    // back: such a job is stored compact, and one that is too large even so is refused. The
+    // stored text is never larger than the body plus what the server adds and the indenting.
+    constexpr qint64 kAddedMembersBytes = 4096;
+    const bool indented
+        = body.size() + kAddedMembersBytes + talv::plugins::jsonIndentingCost(job) <= kMaxJsonFileBytes;
+    const QByteArray text = talv::plugins::jsonKeepingWrittenMember(
+        job, body, QStringLiteral("data"), indented ? QJsonDocument::Indented : QJsonDocument::Compact);
     if (text.size() > kMaxJsonFileBytes) {
         *error = QStringLiteral("automation job is too large to store (%1 bytes; at most %2).")
                      .arg(text.size())

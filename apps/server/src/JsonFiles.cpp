@@ -1,5 +1,6 @@
 #include "JsonFiles.h"
 
+#include <talv/plugins/DataValueText.h>
 #include <talv/plugins/DurableFile.h>
 #include <talv/plugins/RegularFile.h>
 
@@ -67,11 +68,11 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 
 QByteArray jsonObjectFileText(const QJsonObject &object)
 {
-    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // Indenting deep values can make a file many times its compact size, past what is read back.
-    if (text.size() > kMaxJsonFileBytes)
-        text = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    return text;
+    const QByteArray compact = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (compact.size() + talv::plugins::jsonIndentingCost(object) > kMaxJsonFileBytes)
+        return compact;
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error)

@@ -236,18 +236,41 @@ inline QString dataValueText(const QVariant &value)
     }
 }
 
+// At least as many bytes as QJsonDocument::Indented adds to the compact text of `value` (lying
+// `depth` levels down): each member or element gets its own indented line, each non-empty
+// container a line for its closing bracket. Reckoned without writing the text, which deep values
+// can make many times larger than the compact one.
+inline qint64 jsonIndentingCost(const QJsonValue &value, int depth = 1)
+{
+    qint64 cost = 0;
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        if (!array.isEmpty())
+            cost += 4 * depth + 2;
+        for (const QJsonValue &element : array)
+            cost += 4 * depth + 2 + jsonIndentingCost(element, depth + 1);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (!object.isEmpty())
+            cost += 4 * depth + 2;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            cost += 4 * depth + 2 + jsonIndentingCost(it.value(), depth + 1);
+    }
+    return cost;
+}
+
 // The indented (or compact) JSON text of object, its member name written as source writes it,
 // numbers as written: QJsonDocument alone would rewrite a job's records with 19.90 as 19.9.
 // When source does not hold that member with the same value, the plain text of object.
 inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByteArray &source,
     const QString &name, QJsonDocument::JsonFormat format = QJsonDocument::Indented)
 {
-    const QByteArray plain = QJsonDocument(object).toJson(format);
+    const auto plain = [&object, format] { return QJsonDocument(object).toJson(format); };
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(source, &parseError);
     if (parseError.error != QJsonParseError::NoError || !parsed.isObject() || !object.contains(name)
         || parsed.object().value(name) != object.value(name))
-        return plain;
+        return plain();
     const JsonNode top = JsonReader(source).value();
     const JsonNode *member = nullptr;
     for (const auto &entry : top.members) {
@@ -255,7 +278,7 @@ inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByt
             member = &entry.second; // the last one counts, as in QJsonDocument
     }
     if (!member)
-        return plain;
+        return plain();
     // A stand-in no record holds, replaced by the member's own text.
     const QString standIn = QChar(0x01) + QStringLiteral("talv-written-member") + QChar(0x01);
     QJsonObject copy = object;
@@ -264,7 +287,7 @@ inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByt
     const QByteArray quoted = "\"\\u0001talv-written-member\\u0001\"";
     const qsizetype at = text.indexOf(quoted);
     if (at < 0 || text.indexOf(quoted, at + 1) >= 0)
-        return plain;
+        return plain();
     return text.replace(at, quoted.size(), member->compact());
 }
 

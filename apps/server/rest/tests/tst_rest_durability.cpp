@@ -150,12 +150,16 @@ void TestRestDurability::acceptedJobIsStoredReadable()
     TestWorkspace workspace;
     RestServerProcess server;
     QVERIFY(server.start(workspace.path()));
-    const HttpReply reply = server.post("/automation/jobs", body);
+    // Reading and checking a body this large takes seconds, and many more under the sanitizers.
+    constexpr int kLargeBodyMs = 180000;
+    const HttpReply reply
+        = exchange(server.port(), {request("POST", "/automation/jobs", server.port(), body)}, 0, kLargeBodyMs);
     QCOMPARE(reply.status, 201);
     const QString path = reply.json().value("queuedJob").toObject().value("path").toString();
     // The server's own reader takes it back: the job can be claimed, listed and retried.
     QVERIFY2(QFileInfo(path).size() <= 64 * 1024 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
-    const HttpReply detail = server.get("/automation/jobs/detail?jobId=BIG");
+    const HttpReply detail
+        = exchange(server.port(), {request("GET", "/automation/jobs/detail?jobId=BIG", server.port())}, 0, kLargeBodyMs);
     QCOMPARE(detail.status, 200);
     const QJsonArray payloads = detail.json().value("payloads").toArray();
     QCOMPARE(payloads.size(), 1);
