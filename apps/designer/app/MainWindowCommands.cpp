@@ -664,9 +664,12 @@ void MainWindow::objectsHideUnselected()
 {
     if (!beginEdit(tr("Hide Unselected"), tr("Hide Unselected"), true))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (!object->isSelected() && object->isVisible())
-            object->setVisible(false);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (!object->isSelected() && object->isVisible())
+                object->setVisible(false);
+        }
     }
     refreshObjectList();
     manageActions();
@@ -676,9 +679,12 @@ void MainWindow::objectsShowAllObjects()
 {
     if (!beginEdit(tr("Show All Objects"), tr("Show All Objects")))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (!object->isVisible())
-            object->setVisible(true);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (!object->isVisible())
+                object->setVisible(true);
+        }
     }
     refreshObjectList();
     manageActions();
@@ -688,9 +694,12 @@ void MainWindow::objectsLockUnselected()
 {
     if (!beginEdit(tr("Lock Unselected"), tr("Lock Unselected"), true))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (!object->isSelected() && !object->isLocked())
-            object->setLocked(true);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (!object->isSelected() && !object->isLocked())
+                object->setLocked(true);
+        }
     }
     refreshObjectList();
     manageActions();
@@ -700,9 +709,12 @@ void MainWindow::objectsUnlockAllObjects()
 {
     if (!beginEdit(tr("Unlock All Objects"), tr("Unlock All Objects")))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (object->isLocked())
-            object->setLocked(false);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (object->isLocked())
+                object->setLocked(false);
+        }
     }
     refreshObjectList();
     manageActions();
