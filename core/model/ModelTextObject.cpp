@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -393,18 +394,44 @@ double ModelTextObject::autoShrinkFontSize(const merge::Record &record, const Va
 
 double ModelTextObject::fittingFontSize(const QString &text) const
 {
-    double size = mFontSize;
-    if (size <= 1)
-        return size;
+    // The largest of the stored size, half a point smaller, one point smaller, ... that fits,
+    // stopping at or below 1 pt. Larger text never fits where smaller text does not, so the step
+    // is found by halving: a handful of layouts, whatever size a file stores.
+    const double start = mFontSize;
+    if (!(start > 1))
+        return start;
     const double lineWidth = std::max(0.0, w().pt() - 2 * margin);
-    for (; size > 1; size -= 0.5) {
+    // The text is set at whole pixels of at most kMaxFontPixels: steps that round alike lay out alike.
+    QHash<int, bool> fitsAt;
+    const auto fits = [&](double size) {
+        const int pixels = font(size).pixelSize();
+        const auto known = fitsAt.constFind(pixels);
+        if (known != fitsAt.constEnd())
+            return known.value();
         QSizeF textSize;
         qDeleteAll(layout(text, size, lineWidth, &textSize));
-        if (w().pt() + fitTolerance >= textSize.width() + 2 * margin
-            && h().pt() + fitTolerance >= textSize.height() + 2 * margin)
-            break;
+        const bool result = w().pt() + fitTolerance >= textSize.width() + 2 * margin
+            && h().pt() + fitTolerance >= textSize.height() + 2 * margin;
+        fitsAt.insert(pixels, result);
+        return result;
+    };
+    if (fits(start))
+        return start;
+    // Above the largest pixel size every step lays out as the first one, which did not fit: the
+    // steps are counted from a top that keeps the count small and a double exact.
+    const double top = std::min(start, 2 * kMaxFontPixels + std::fmod(start, 0.5));
+    // Step 0 does not fit; the last step is at or below 1 pt, where the search ends anyway.
+    qint64 low = 0;
+    qint64 high = qint64(std::ceil((top - 1) / 0.5));
+    while (high - low > 1) {
+        const qint64 middle = low + (high - low) / 2;
+        const double size = top - 0.5 * double(middle);
+        if (size <= 1 || fits(size))
+            high = middle;
+        else
+            low = middle;
     }
-    return size;
+    return top - 0.5 * double(high);
 }
 
 void ModelTextObject::drawTextInEditor(QPainter *painter, const QColor &color) const

@@ -15,6 +15,16 @@ struct OutputProblem
     int objectIndex = -1; // in the document's object list, bottom first
     int objectId = -1; // ModelObject::id()
     QString message;
+    int recordNumber = -1; // 1-based place of the record in its merge source; -1 without one
+    QString objectKind; // "barcode", "text", ... as the object list names kinds
 };
+
+// Where a label problem lies, as every road reports it: "Record 3, object 2 (barcode #5), page
+// 1, label 6" (the record only with merge data). With copies, a first position or several
+// objects, the label's place alone names neither the record to mend nor the object. Empty for
+// a problem of the whole run.
+QString outputProblemPlace(const OutputProblem &problem);
+// The place and the message: "<place>: <message>", or the message alone for the whole run.
+QString outputProblemText(const OutputProblem &problem);
 
 } // namespace quorvel::model

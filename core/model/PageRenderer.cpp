@@ -6,12 +6,15 @@
 #include "model/ModelObject.h"
 #include "model/Variables.h"
 #include "templates/Frame.h"
+#include "templates/Paper.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel::model {
 
@@ -21,6 +24,30 @@ const QColor kLabelOutlineColor(0, 0, 0, 255);
 constexpr double kOutlineWidth = 0.25;
 constexpr Distance kCropMarkGap = Distance::pt(2.25);
 constexpr Distance kCropMarkLength = Distance::pt(18);
+
+// The kind of an object as the object list names it, for the messages that point at one.
+QString objectKindWord(const ModelObject &object)
+{
+    static const struct
+    {
+        const char *className;
+        const char *word;
+    } kinds[] = {
+        { "quorvel::model::ModelBarcodeObject",
+            QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "barcode") },
+        { "quorvel::model::ModelTextObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "text") },
+        { "quorvel::model::ModelImageObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "image") },
+        { "quorvel::model::ModelBoxObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "box") },
+        { "quorvel::model::ModelEllipseObject",
+            QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "ellipse") },
+        { "quorvel::model::ModelLineObject", QT_TRANSLATE_NOOP("quorvel::model::OutputProblem", "line") },
+    };
+    for (const auto &kind : kinds) {
+        if (object.inherits(kind.className))
+            return QCoreApplication::translate("quorvel::model::OutputProblem", kind.word);
+    }
+    return QCoreApplication::translate("quorvel::model::OutputProblem", "object");
+}
 
 QPen outlinePen()
 {
@@ -214,6 +241,7 @@ void PageRenderer::invalidate()
     mWalkValid = false;
     mPageStarts.clear();
     mSelectedRecords.clear();
+    mSelectedRecordNumbers.clear();
     mBaseRecords.clear();
     mBaseVariables.clear();
     mSourceProblem.clear();
@@ -232,9 +260,15 @@ void PageRenderer::ensureWalkCache() const
         return;
 
     mBaseVariables = documentVariables;
+    mSelectedRecordNumbers.clear();
     if (mIsMerge) {
         mBaseRecords = mMerge->recordList();
         mSelectedRecords = mMerge->selectedRecords();
+        // A problem names the record by its place in the source, whatever is unticked.
+        for (int i = 0; i < mBaseRecords.size(); ++i) {
+            if (mBaseRecords.at(i).isSelected())
+                mSelectedRecordNumbers.append(i + 1);
+        }
     } else {
         mBaseRecords.clear();
         mSelectedRecords.clear();
@@ -242,6 +276,18 @@ void PageRenderer::ensureWalkCache() const
     mPageStarts.clear();
     mPageStarts.append(PageStart { 0, mBaseVariables });
     mWalkValid = true;
+}
+
+void PageRenderer::adoptWalk(const PageRenderer &from, int page) const
+{
+    // What ensureWalkCache() builds, taken from a renderer of an equal document: the records
+    // are shared, not listed again.
+    mBaseVariables = *mModel->constVariables();
+    mBaseRecords = from.mBaseRecords;
+    mSelectedRecords = from.mSelectedRecords;
+    mSelectedRecordNumbers = from.mSelectedRecordNumbers;
+    mPageStarts = from.mPageStarts.mid(0, std::min<qsizetype>(from.mPageStarts.size(), page + 1));
+    mWalkValid = from.mWalkValid;
 }
 
 void PageRenderer::advanceVariables(Variables *variables, int item) const
@@ -336,9 +382,26 @@ void PageRenderer::collectProblems(int page, int item, int recordIndex, const me
         const ModelObject *object = objects.at(i);
         if (!object->isVisible())
             continue;
-        const QString message = object->outputProblem(record, variables);
-        if (!message.isEmpty())
-            problems->append(OutputProblem { page, item, recordIndex, i, object->id(), message });
+        QString message;
+        // Output cannot hold such numbers (the PDF writer writes them as garbage). Written so
+        // that a NaN lies past as well.
+        const Region extent = object->getExtent();
+        bool past = false;
+        double reach = 0;
+        for (const Distance edge : { extent.x1(), extent.x2(), extent.y1(), extent.y2() }) {
+            past = past || !(fabs(edge) <= Paper::maxLength());
+            reach = std::max(reach, std::abs(edge.pt()));
+        }
+        if (past)
+            message = tr("Position or size past any paper (%1 mm from the label's corner)")
+                          .arg(QString::number(Distance::pt(reach).mm(), 'g', 6));
+        else
+            message = object->outputProblem(record, variables);
+        if (message.isEmpty())
+            continue;
+        const int recordNumber = recordIndex >= 0 ? mSelectedRecordNumbers.value(recordIndex, -1) : -1;
+        problems->append(OutputProblem {
+            page, item, recordIndex, i, object->id(), message, recordNumber, objectKindWord(*object) });
     }
 }
 

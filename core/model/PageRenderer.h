@@ -135,6 +135,9 @@ private:
         QString *errorMessage) const;
     // Knows the variables at the start of every page up to `page`, without painting.
     void walkTo(int page) const;
+    // The walk of `from` (a renderer of a copy of this document) up to `page`, as if this one
+    // had walked there.
+    void adoptWalk(const PageRenderer &from, int page) const;
     bool printPdfInParts(const QString &path, int threads, QString *errorMessage) const;
     // Rebuilds the cached records and page starts when the document's variables or records
     // changed behind the renderer's back.
@@ -175,6 +178,7 @@ private:
     mutable QMap<QString, Variable> mBaseVariables; // shares the document's data while current
     mutable QList<merge::Record> mBaseRecords; // shares the source's data while current
     mutable QList<merge::Record> mSelectedRecords;
+    mutable QList<int> mSelectedRecordNumbers; // each one's 1-based place in the source
     mutable QList<PageStart> mPageStarts;
     mutable QString mSourceProblem;
     mutable QMap<int, QList<OutputProblem>> mPageProblems;

@@ -117,11 +117,7 @@ bool PageRenderer::printPdfInParts(const QString &path, int threads, QString *er
             return fail(tr("The copy of the document for a part of %1 does not lay out as the document.").arg(description));
         // The walk so far, sharing the records: a list of them for every part would cost memory
         // in step with the run.
-        copy.mBaseVariables = *part.model->constVariables();
-        copy.mBaseRecords = mBaseRecords;
-        copy.mSelectedRecords = mSelectedRecords;
-        copy.mPageStarts = mPageStarts.mid(0, std::min<qsizetype>(mPageStarts.size(), part.firstPage + 1));
-        copy.mWalkValid = true;
+        copy.adoptWalk(*this, part.firstPage);
     }
 
     std::mutex mutex;

@@ -91,6 +91,7 @@ ProcessResult runProcess(
     const QDeadlineTimer deadline(result.timeoutMs);
     process.start(program, arguments);
     const qint64 leader = process.processId();
+    result.processGroup = leader;
     // A program that cannot start fails these waits as well: the error tells the two apart.
     if (!process.waitForStarted(int(deadline.remainingTime()))
         || !process.waitForFinished(int(deadline.remainingTime()))) {

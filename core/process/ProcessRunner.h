@@ -30,6 +30,10 @@ struct ProcessResult
     int exitCode = 0; // when it exited
     int signal = 0; // when it crashed
     int timeoutMs = 0; // the wait it was given
+    // The process group the program led (its process id once it started, else 0). A run that
+    // failed has been ended whole; after any other end, a caller that gives the run up ends what
+    // is left of it with endProcessGroupOf().
+    qint64 processGroup = 0;
     QString startError; // why it could not start, in the system's words
     // Everything it wrote before it ended or was killed.
     QByteArray standardOutput;
@@ -53,7 +57,9 @@ enum class ProcessMessages {
 // Runs the program (looked up on the search path when it has no folder) with the arguments, each
 // one argument, no shell between. Its input is at end of file at once; its two output streams are
 // kept apart. Waits at most timeoutMs (brought into the accepted range), then kills it. It runs
-// in a process group of its own, which is ended whole on the time-out or when the run failed.
+// in a process group of its own, which is ended whole on the time-out or when the run failed; what
+// a run that exited with 0 left running is the caller's to end when it gives the run up (a RIP
+// engine whose output is missing).
 ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs,
     ProcessMessages messages = ProcessMessages::Inherited);
 

@@ -27,6 +27,11 @@ public:
     bool isSizeIso() const;
     bool isSizeUs() const;
 
+    // Longer than any sheet or roll section a printer takes (the longest label of the printer
+    // profiles is 10 m). A length or place beyond it comes from a damaged or hostile file, and
+    // output cannot hold it: the PDF writer writes such numbers as garbage.
+    static constexpr Distance maxLength() { return Distance::mm(100000); }
+
 private:
     QString m_id;
     QString m_name;

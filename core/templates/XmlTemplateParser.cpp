@@ -12,17 +12,68 @@
 #include "templates/MarkupLine.h"
 #include "templates/MarkupMargin.h"
 #include "templates/MarkupRect.h"
+#include "templates/Paper.h"
 #include "templates/XmlListReader_p.h"
 #include "templates/XmlUtil.h"
 
 #include <QDebug>
 #include <QDomDocument>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvel::model {
 
 namespace {
 
 constexpr qint64 maxLabelsPerLayout = 100000;
+constexpr Distance maxPaperLength = Paper::maxLength();
+
+QString mmText(Distance d)
+{
+    return QString::number(d.mm(), 'g', 6) + QStringLiteral(" mm");
+}
+
+// The farthest edge of a path from the label's origin.
+Distance reach(const QRectF &r)
+{
+    return Distance::pt(
+        std::max({ std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom()) }));
+}
+
+// The first part of the template's output that lies past any paper, as "its ... of N mm", or
+// empty.
+QString pastAnyPaper(const Template &tmplate)
+{
+    // Written so that a NaN is past as well.
+    const auto past = [](Distance d) { return !(fabs(d) <= maxPaperLength); };
+    if (past(tmplate.pageWidth()))
+        return QStringLiteral("its page width of ") + mmText(tmplate.pageWidth());
+    if (past(tmplate.pageHeight()))
+        return QStringLiteral("its page height of ") + mmText(tmplate.pageHeight());
+    if (past(tmplate.rollWidth()))
+        return QStringLiteral("its roll width of ") + mmText(tmplate.rollWidth());
+    const Frame *frame = tmplate.frame();
+    if (!frame)
+        return QString();
+    if (past(frame->w()) || past(frame->h()) || past(reach(frame->path().boundingRect()))
+        || past(reach(frame->clipPath().boundingRect())))
+        return QStringLiteral("its label of %1 x %2").arg(mmText(frame->w()), mmText(frame->h()));
+    for (const Layout &layout : frame->layouts()) {
+        // The far corner of the last label as well: many labels of a sane pitch can reach far.
+        const Distance lastX = layout.x0() + double(std::max(0, layout.nx() - 1)) * layout.dx();
+        const Distance lastY = layout.y0() + double(std::max(0, layout.ny() - 1)) * layout.dy();
+        for (const Distance d :
+            { layout.x0(), layout.y0(), layout.dx(), layout.dy(), lastX + frame->w(), lastY + frame->h() }) {
+            if (past(d))
+                return QStringLiteral("its layout of %1 x %2 labels at x0 %3, y0 %4, dx %5, dy %6")
+                    .arg(QString::number(layout.nx()), QString::number(layout.ny()), mmText(layout.x0()),
+                        mmText(layout.y0()), mmText(layout.dx()), mmText(layout.dy()));
+        }
+    }
+    // Guides are only drawn in the designer, never output.
+    return QString();
+}
 
 void warnBadElement(const QDomNode &node)
 {
@@ -166,6 +217,14 @@ Template XmlTemplateParser::parseTemplateNode(const QDomElement &node, const QSt
             parseLabelContinuousNode(element, tmplate);
         else
             warnBadElement(child);
+    }
+    const QString past = pastAnyPaper(tmplate);
+    if (!past.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Error: template \"%1\": %2 lies past any paper (at most %3); "
+                                               "the template is refused.")
+                                    .arg(
+                                        Template::brandPartToName(brand, part), past, mmText(maxPaperLength));
+        return Template();
     }
     return tmplate;
 }

@@ -1,13 +1,32 @@
 #include <talv/plugins/AutomationJobContract.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
+using talv::plugins::AutomationJobVerdictOptions;
 using talv::plugins::AutomationResult;
 using talv::plugins::validateAutomationJobContract;
 
 namespace {
+
+// A job file's folder that holds the base job's template, "projects/shelf-label.talv".
+struct JobFolder
+{
+    QTemporaryDir dir;
+    AutomationJobVerdictOptions options;
+
+    JobFolder()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("projects"));
+        QFile file(dir.filePath(QStringLiteral("projects/shelf-label.talv")));
+        if (!file.open(QIODevice::WriteOnly) || file.write("<Label/>") != 8)
+            qFatal("cannot write the template");
+        options.jobPath = dir.filePath(QStringLiteral("job.json"));
+    }
+};
 
 QJsonObject loadCases()
 {
@@ -67,8 +86,10 @@ void AutomationContractTest::verdicts()
     QFETCH(QJsonObject, metadata);
     QFETCH(bool, metadataExact);
 
+    const JobFolder folder;
+    error.replace(QLatin1String("$DIR"), folder.dir.path());
     AutomationResult result;
-    const bool accepted = validateAutomationJobContract(job, result, formatMessage);
+    const bool accepted = validateAutomationJobContract(job, result, formatMessage, folder.options);
 
     QCOMPARE(accepted, error.isEmpty());
     QCOMPARE(result.errors, error.isEmpty() ? QStringList() : QStringList { error });
@@ -76,11 +97,13 @@ void AutomationContractTest::verdicts()
     QVERIFY(!result.success);
     QVERIFY(result.processingPath.isEmpty() && result.archivePath.isEmpty());
 
+    // Read from the job with its defaults filled in, as every road reads it.
     const QJsonObject written = QJsonObject::fromVariantMap(result.metadata);
-    QCOMPARE(
-        written.value(QLatin1String("format")).toString(), job.value(QLatin1String("format")).toString());
+    const QJsonObject completed = talv::plugins::automationJobWithDefaults(job);
+    QCOMPARE(written.value(QLatin1String("format")).toString(),
+        completed.value(QLatin1String("format")).toString());
     QCOMPARE(written.value(QLatin1String("schemaVersion")).toString(),
-        job.value(QLatin1String("schemaVersion")).toString());
+        completed.value(QLatin1String("schemaVersion")).toString());
     if (!accepted) {
         // A refused job tells only what kind of record it was.
         QCOMPARE(QStringList(written.keys()),
@@ -98,8 +121,9 @@ void AutomationContractTest::metadataTypes()
     QJsonObject job = loadCases().value(QLatin1String("base")).toObject();
     job.insert(QStringLiteral("operatorForm"),
         QJsonObject { { QStringLiteral("fields"), QJsonArray { QJsonObject { { "name", "lot" } } } } });
+    const JobFolder folder;
     AutomationResult result;
-    QVERIFY(validateAutomationJobContract(job, result, QStringLiteral("%1")));
+    QVERIFY(validateAutomationJobContract(job, result, QStringLiteral("%1"), folder.options));
 
     const QVariantMap &metadata = result.metadata;
     QCOMPARE(metadata.value(QStringLiteral("quantity")).typeId(), QMetaType::Int);
@@ -121,10 +145,10 @@ void AutomationContractTest::keepsOtherEntriesOfTheResult()
     result.metadata.insert(QStringLiteral("source"), QStringLiteral("cli"));
 
     const QJsonObject job { { "format", "TALV_AUTOMATION_JOB" }, { "schemaVersion", "1.0" } };
-    QVERIFY(!validateAutomationJobContract(job, result, QStringLiteral("%1")));
+    QVERIFY(!validateAutomationJobContract(job, result, QStringLiteral("%1"), JobFolder().options));
 
     QCOMPARE(result.errors,
-        (QStringList { QStringLiteral("earlier"), QStringLiteral("Automation job template is required.") }));
+        (QStringList { QStringLiteral("earlier"), QStringLiteral("automation job template is required.") }));
     QCOMPARE(
         result.metadata.value(QStringLiteral("format")).toString(), QStringLiteral("TALV_AUTOMATION_JOB"));
     QCOMPARE(result.metadata.value(QStringLiteral("source")).toString(), QStringLiteral("cli"));

@@ -142,9 +142,23 @@ void Gs1ChecksTest::gs1_data()
     QTest::newRow("SSCC in round brackets")
         << "(00)340123451234567895" << QStringList() << QStringList() << "(00)340123451234567895"
         << "[00]340123451234567895" << 1;
-    QTest::newRow("mixed brackets") << "[01]09501101530003(10)ABC" << QStringList() << QStringList()
-                                    << "(01)09501101530003(10)ABC"
-                                    << "[01]09501101530003[10]ABC" << 2;
+    // The first bracket sets the form; the other kind is data of the value it stands in.
+    QTest::newRow("round brackets in a value of the square form")
+        << "[01]09501101530003[10]A(21)5" << QStringList() << QStringList() << "(01)09501101530003(10)A(21)5"
+        << "[01]09501101530003[10]A(21)5" << 2;
+    QTest::newRow("round brackets around letters")
+        << "[10]AB(C)" << QStringList() << QStringList() << "(10)AB(C)"
+        << "[10]AB(C)" << 1;
+    QTest::newRow("square brackets in a value of the round form")
+        << "(10)A[21]5" << QStringList { "GS1 AI 10 holds \"[\", which is not in GS1 character set 82." }
+        << QStringList() << "(10)A[21]5"
+        << "[10]A[21]5" << 1;
+    QTest::newRow("square element after a round one is data")
+        << "(01)09501101530003[10]ABC"
+        << QStringList { "GS1 AI 01 must contain 14 characters.", "GS1 AI 01 must be numeric.",
+               "GS1 AI 01 has an invalid modulo-10 check digit." }
+        << QStringList() << "(01)09501101530003[10]ABC"
+        << "[01]09501101530003[10]ABC" << 1;
     // ")" belongs to GS1's character set 82, "]" does not.
     QTest::newRow("closing brackets inside a value")
         << "[10]A)B]" << QStringList { "GS1 AI 10 holds \"]\", which is not in GS1 character set 82." }
@@ -158,15 +172,15 @@ void Gs1ChecksTest::gs1_data()
                                       << QStringList { "GS1 AI 21 holds \"#\", which is not in GS1 character set 82." }
                                       << QStringList() << "(21)SN#1"
                                       << "[21]SN#1" << 1;
-    QTest::newRow("tilde in a serial") << "[21]A~B"
-                                       << QStringList { "GS1 AI 21 holds \"~\", which is not in GS1 character set 82." }
-                                       << QStringList() << "(21)A~B"
-                                       << "[21]A~B" << 1;
-    // "(" would open the next element.
+    QTest::newRow("tilde in a serial")
+        << "[21]A~B" << QStringList { "GS1 AI 21 holds \"~\", which is not in GS1 character set 82." }
+        << QStringList() << "(21)A~B"
+        << "[21]A~B" << 1;
     QTest::newRow("every character of set 82")
-        << "[99]!\"%&')*+,-./09:;<=>?AZ_az" << QStringList()
-        << QStringList { "GS1 AI 99 is not in the built-in validation table." } << "(99)!\"%&')*+,-./09:;<=>?AZ_az"
-        << "[99]!\"%&')*+,-./09:;<=>?AZ_az" << 1;
+        << "[99]!\"%&'()*+,-./09:;<=>?AZ_az" << QStringList()
+        << QStringList { "GS1 AI 99 is not in the built-in validation table." }
+        << "(99)!\"%&'()*+,-./09:;<=>?AZ_az"
+        << "[99]!\"%&'()*+,-./09:;<=>?AZ_az" << 1;
     QTest::newRow("unknown AI outside set 82")
         << "[99]A B" << QStringList { "GS1 AI 99 holds \" \", which is not in GS1 character set 82." }
         << QStringList { "GS1 AI 99 is not in the built-in validation table." } << "(99)A B"
@@ -270,7 +284,7 @@ void Gs1ChecksTest::gs1_data()
     QTest::newRow("letter in AI") << "[0A]5" << QStringList { aiNotNumeric } << QStringList() << ""
                                   << "" << 0;
     QTest::newRow("unclosed after a good element")
-        << "[01]09501101530003(" << QStringList { notClosed } << QStringList() << "(01)09501101530003"
+        << "[01]09501101530003[" << QStringList { notClosed } << QStringList() << "(01)09501101530003"
         << "[01]09501101530003" << 1;
     QTest::newRow("bad element after a bad value")
         << "[17]279999[AB]1" << QStringList { aiNotNumeric, "GS1 AI 17 must use a valid YYMMDD date." }
@@ -307,7 +321,7 @@ void Gs1ChecksTest::gs1()
 void Gs1ChecksTest::parseKeepsElementsBeforeAFault()
 {
     BarcodeValidationResult result = freshResult();
-    const QList<Gs1Element> elements = parseGs1ApplicationIdentifiers("[01]123(10)(x", result);
+    const QList<Gs1Element> elements = parseGs1ApplicationIdentifiers("[01]123[10][x", result);
     QCOMPARE(elements.size(), 2);
     QCOMPARE(elements.at(0).ai, QString("01"));
     QCOMPARE(elements.at(0).value, QString("123"));

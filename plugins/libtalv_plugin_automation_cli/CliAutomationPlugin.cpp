@@ -79,7 +79,7 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
         return false;
     }
 
-    if (!validateAutomationJobJson(document.object(), result))
+    if (!validateAutomationJobJson(document.object(), bytes, job.inputPath, result))
         return false;
 
     result.success = true;
@@ -89,8 +89,14 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
     return true;
 }
 
-bool CliAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+bool CliAutomationPlugin::validateAutomationJobJson(
+    const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
+    // The file's text as well: the job's numbers are read as written, and one beyond 64 bits is
+    // refused.
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = jobPath;
+    options.text = content;
     return talv::plugins::validateAutomationJobContract(
-        job, result, QStringLiteral("Unsupported CLI automation job format '%1'."));
+        job, result, QStringLiteral("Unsupported CLI automation job format '%1'."), options);
 }

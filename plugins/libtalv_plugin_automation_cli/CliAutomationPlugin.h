@@ -24,5 +24,8 @@ public:
     bool processJob(
         const talv::plugins::AutomationJob &job, talv::plugins::AutomationResult &result) override;
 
-    static bool validateAutomationJobJson(const QJsonObject &job, talv::plugins::AutomationResult &result);
+    // The renderer's own verdict on the job: `content` is the file's text (for numbers beyond
+    // 64 bits) and `jobPath` the file the job lies in (a relative template lies beside it).
+    static bool validateAutomationJobJson(const QJsonObject &job, const QByteArray &content, const QString &jobPath,
+        talv::plugins::AutomationResult &result);
 };

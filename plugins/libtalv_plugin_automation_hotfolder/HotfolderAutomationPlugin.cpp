@@ -2,6 +2,8 @@
 
 #include "AutomationFolderWorkflow.h"
 
+#include "process/FileWriters.h"
+
 #include <talv/plugins/AutomationJobContract.h>
 #include <talv/plugins/ProductionTicketReadiness.h>
 
@@ -23,6 +25,37 @@ using talv::plugins::automationJobTextValue;
 using talv::plugins::AutomationResult;
 
 namespace {
+
+// Where the writers of a file cannot be seen, one changed this recently may still be in the
+// middle of being written.
+constexpr qint64 settleMs = 1000;
+
+// Why a job file must not be taken in yet, or empty: a program still holds it open for writing
+// (a writer that paused half-way goes on writing wherever the file has gone).
+QString stillBeingWritten(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QString();
+    bool writing = false;
+    switch (talv::process::fileWriters(path)) {
+    case talv::process::FileWriters::Writing:
+        writing = true;
+        break;
+    case talv::process::FileWriters::Unknown: {
+        const QDateTime modified = file.lastModified();
+        writing = modified.isValid() && qAbs(modified.msecsTo(QDateTime::currentDateTime())) < settleMs;
+        break;
+    }
+    case talv::process::FileWriters::None:
+        break;
+    }
+    if (!writing)
+        return QString();
+    return QStringLiteral("Hot folder job file '%1' is still being written; it stays where it is and can be "
+                          "processed once it is complete.")
+        .arg(path);
+}
 
 // The largest production ticket the short-run shop accepts.
 constexpr int shortRunLimit = 5000;
@@ -283,6 +316,12 @@ bool HotfolderAutomationPlugin::processJob(const AutomationJob &job, AutomationR
 {
     result = AutomationResult();
     const AutomationFolderWorkflow &flow = workflow();
+    const QString writing = stillBeingWritten(job.inputPath);
+    if (!writing.isEmpty()) {
+        result.errors.append(writing);
+        writeProductionLog(job, result);
+        return false;
+    }
     const auto prepare = [this](const QString &workspacePath, AutomationResult &scratch) {
         return prepareWorkspace(workspacePath, scratch);
     };
@@ -304,7 +343,7 @@ bool HotfolderAutomationPlugin::processJob(const AutomationJob &job, AutomationR
     QByteArray content;
     QJsonObject record;
     bool accepted = flow.readClaimed(result, content) && flow.parseObject(content, record, result)
-        && validateJobJson(record, result);
+        && validateJobJson(record, content, result.processingPath, result);
     if (accepted
         && automationJobTextValue(record.value(QLatin1String("format"))) == QLatin1String("TALV_REPRINT_JOB"))
         accepted = queueReprintJob(record, job, result);
@@ -325,7 +364,8 @@ bool HotfolderAutomationPlugin::processJob(const AutomationJob &job, AutomationR
     return filed;
 }
 
-bool HotfolderAutomationPlugin::validateJobJson(const QJsonObject &record, AutomationResult &result)
+bool HotfolderAutomationPlugin::validateJobJson(
+    const QJsonObject &record, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
     const QString format = automationJobTextValue(record.value(QLatin1String("format")));
     if (format.isEmpty())
@@ -335,9 +375,15 @@ bool HotfolderAutomationPlugin::validateJobJson(const QJsonObject &record, Autom
     result.metadata.insert(QStringLiteral("schemaVersion"),
         automationJobTextValue(record.value(QLatin1String("schemaVersion"))));
 
-    if (format == QLatin1String("TALV_AUTOMATION_JOB"))
+    if (format == QLatin1String("TALV_AUTOMATION_JOB")) {
+        // The file's text as well: its numbers are read as written, and one beyond 64 bits is
+        // refused.
+        talv::plugins::AutomationJobVerdictOptions options;
+        options.jobPath = jobPath;
+        options.text = content;
         return talv::plugins::validateAutomationJobContract(
-            record, result, QStringLiteral("Unsupported hot folder automation job format '%1'."));
+            record, result, QStringLiteral("Unsupported hot folder automation job format '%1'."), options);
+    }
     if (format == QLatin1String("TALV_FILE_PRINT_JOB"))
         return validateFilePrintJob(record, result);
     if (format == QLatin1String("TALV_REPRINT_JOB"))

@@ -39,7 +39,10 @@ public:
         const QString &source, const QString &target, talv::plugins::AutomationResult &result);
 
     // Whether a record of one of the four hot-folder formats is acceptable; writes its facts.
-    static bool validateJobJson(const QJsonObject &record, talv::plugins::AutomationResult &result);
+    // An automation job gets the renderer's own verdict: `content` is the file's text (for
+    // numbers beyond 64 bits) and `jobPath` where it lies (a relative template lies beside it).
+    static bool validateJobJson(const QJsonObject &record, const QByteArray &content, const QString &jobPath,
+        talv::plugins::AutomationResult &result);
     // Copies the archived job that an accepted reprint request names into "reprint".
     static bool queueReprintJob(const QJsonObject &request, const talv::plugins::AutomationJob &job,
         talv::plugins::AutomationResult &result);

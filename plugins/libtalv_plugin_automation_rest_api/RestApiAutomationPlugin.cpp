@@ -38,11 +38,12 @@ bool RestApiAutomationPlugin::prepareWorkspace(const QString &workspacePath, Aut
 
 bool RestApiAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
 {
-    return processJsonJob(job, result, [](const QJsonObject &document, AutomationResult &checked) {
-        QJsonObject automationJob;
-        return extractAutomationJobJson(document, automationJob, checked)
-            && validateAutomationJobJson(automationJob, checked);
-    });
+    return processJsonJob(
+        job, result, [](const QJsonObject &document, const QByteArray &content, AutomationResult &checked) {
+            QJsonObject automationJob;
+            return extractAutomationJobJson(document, automationJob, checked)
+                && validateAutomationJobJson(automationJob, content, checked.processingPath, checked);
+        });
 }
 
 bool RestApiAutomationPlugin::extractAutomationJobJson(
@@ -87,8 +88,16 @@ bool RestApiAutomationPlugin::extractAutomationJobJson(
     return true;
 }
 
-bool RestApiAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+bool RestApiAutomationPlugin::validateAutomationJobJson(
+    const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
+    // The file's text as well: the job's numbers are read as written, and one beyond 64 bits is
+    // refused. An envelope holds the job in its "body".
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = jobPath;
+    options.text = content;
+    if (result.metadata.value(QStringLiteral("apiFormat")).toString() != QLatin1String("direct"))
+        options.textMember = QStringLiteral("body");
     return talv::plugins::validateAutomationJobContract(
-        job, result, QStringLiteral("REST API body must contain TALV_AUTOMATION_JOB, got '%1'."));
+        job, result, QStringLiteral("REST API body must contain TALV_AUTOMATION_JOB, got '%1'."), options);
 }

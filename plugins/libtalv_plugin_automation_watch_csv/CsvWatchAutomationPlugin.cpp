@@ -3,6 +3,9 @@
 #include "AutomationFolderWorkflow.h"
 #include "CsvWatchJob.h"
 
+#include <talv/plugins/AutomationJobVerdict.h>
+#include <talv/plugins/TextFileEncoding.h>
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +45,39 @@ QString CsvWatchAutomationPlugin::automationJsonFileName(const QString &csvFileN
     return talv::plugins::csvwatch::automationJsonFileName(csvFileName);
 }
 
+namespace {
+
+bool decodedRows(
+    const QByteArray &content, const QString &fileName, QList<QStringList> &rows, AutomationResult &result)
+{
+    // Decoded as every other CSV road decodes it: by its byte-order mark, and refused whole
+    // when it is not valid text, rather than turned into a job of replacement characters.
+    QString text;
+    QString invalid;
+    if (!talv::plugins::decodeTextFile(content, &text, &invalid)) {
+        result.errors.append(QStringLiteral("Could not read CSV watch input file %1: %2").arg(fileName, invalid));
+        return false;
+    }
+    rows = talv::plugins::csvwatch::parseCsv(text);
+    return true;
+}
+
+bool acceptedByTheRenderer(
+    const QJsonObject &generated, const QString &jobPath, AutomationResult &result)
+{
+    // The renderer's own verdict on the job as it will lie in "done": a file whose job would
+    // fail at render time is filed under error now, with the renderer's reason.
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = jobPath;
+    const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(generated, options);
+    if (verdict.accepted)
+        return true;
+    result.errors.append(verdict.message);
+    return false;
+}
+
+} // namespace
+
 bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
 {
     result = AutomationResult();
@@ -52,18 +88,20 @@ bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationRe
     if (!flow.claim(job, result, prepare))
         return false;
 
+    // Named after the file as it arrived, not after its claimed name.
+    const QString jobPath
+        = uniquePath(doneDirPath(job.folder), automationJsonFileName(QFileInfo(job.inputPath).fileName()));
     QByteArray content;
+    QList<QStringList> rows;
     QJsonObject generated;
-    if (!flow.readClaimed(result, content)
-        || !buildAutomationJobJson(parseCsv(QString::fromUtf8(content)), job.jobId, generated, result)) {
+    if (!flow.readClaimed(result, content) || !decodedRows(content, QFileInfo(job.inputPath).fileName(), rows, result)
+        || !buildAutomationJobJson(rows, job.jobId, generated, result)
+        || !acceptedByTheRenderer(generated, jobPath, result)) {
         flow.archiveToError(job.folder, result);
         return false;
     }
 
     // The job first, the CSV only once the job is in place: a CSV in "done" always has its job.
-    // Named after the file as it arrived, not after its claimed name.
-    const QString jobPath
-        = uniquePath(doneDirPath(job.folder), automationJsonFileName(QFileInfo(job.inputPath).fileName()));
     QSaveFile file(jobPath);
     const QByteArray bytes = QJsonDocument(generated).toJson(QJsonDocument::Indented);
     // Flushed first: commit() misses a failed flush and would keep a cut-off file.

@@ -130,19 +130,33 @@ bool buildAutomationJobJson(
 
     QString jobTemplate;
     QString printer;
-    int quantity = 0;
     QString outputRoute = QStringLiteral("talv-rip");
     QString whiteMode;
     QString screening;
     QJsonArray records;
+    // Each data row's "_quantity" (0 where its cell is empty), and the distinct values given.
+    QList<int> rowQuantities;
+    QList<int> givenQuantities;
     for (int r = 1; r < rows.size(); ++r) {
         const QStringList &row = rows.at(r);
         if (jobTemplate.isEmpty())
             jobTemplate = cell(row, columns[TemplateColumn]);
         if (printer.isEmpty())
             printer = cell(row, columns[PrinterColumn]);
-        if (quantity < 1 && columns[QuantityColumn] >= 0)
-            quantity = wholeNumber(cell(row, columns[QuantityColumn]));
+        const QString quantityCell = cell(row, columns[QuantityColumn]);
+        int rowQuantity = 0;
+        if (!quantityCell.isEmpty()) {
+            rowQuantity = wholeNumber(quantityCell);
+            // A count that is no count prints no known number of labels.
+            if (rowQuantity < 1)
+                return refuse(result,
+                    QStringLiteral("CSV watch _quantity '%1' on row %2 is not a whole number of at least 1.")
+                        .arg(quantityCell)
+                        .arg(r + 1));
+            if (!givenQuantities.contains(rowQuantity))
+                givenQuantities.append(rowQuantity);
+        }
+        rowQuantities.append(rowQuantity);
         // The last non-empty cell of these columns wins.
         const struct
         {
@@ -159,20 +173,41 @@ bool buildAutomationJobJson(
         QJsonObject record;
         for (const auto &column : dataColumns)
             record.insert(column.second, row.value(column.first).trimmed());
-        if (!record.isEmpty())
-            records.append(record);
+        records.append(record);
     }
 
     if (jobTemplate.isEmpty())
         return refuse(result, QStringLiteral("CSV watch _template value is required."));
     if (printer.isEmpty())
         return refuse(result, QStringLiteral("CSV watch _printer value is required."));
-    if (quantity < 1)
-        quantity = int(records.size());
-    if (quantity < 1)
-        return refuse(result, QStringLiteral("CSV watch quantity must be greater than zero."));
-    if (records.isEmpty())
+    if (dataColumns.isEmpty())
         return refuse(result, QStringLiteral("CSV watch data columns are required."));
+
+    // "quantity" is copies of every record: one label per row unless "_quantity" says more.
+    // One value in the column counts for every row; different values are each row's own
+    // copies, so then every row must give one.
+    int quantity = givenQuantities.size() == 1 ? givenQuantities.first() : 1;
+    const bool perRow = givenQuantities.size() > 1;
+    if (perRow) {
+        QStringList missing;
+        for (int i = 0; i < rowQuantities.size(); ++i) {
+            if (rowQuantities.at(i) == 0)
+                missing.append(QString::number(i + 2));
+        }
+        if (!missing.isEmpty())
+            return refuse(result,
+                (missing.size() == 1 ? QStringLiteral("CSV watch _quantity differs between rows, so every row needs "
+                                                      "its own; row %1 gives none.")
+                                     : QStringLiteral("CSV watch _quantity differs between rows, so every row needs "
+                                                      "its own; rows %1 give none."))
+                    .arg(missing.join(QStringLiteral(", "))));
+        for (int i = 0; i < records.size(); ++i) {
+            QJsonObject record = records.at(i).toObject();
+            record.insert(CONTROL_COLUMNS.at(QuantityColumn), QString::number(rowQuantities.at(i)));
+            records[i] = record;
+        }
+        quantity = 1;
+    }
 
     job = QJsonObject();
     job.insert(QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB"));
@@ -181,6 +216,8 @@ bool buildAutomationJobJson(
     job.insert(QStringLiteral("template"), jobTemplate);
     job.insert(QStringLiteral("printer"), printer);
     job.insert(QStringLiteral("quantity"), quantity);
+    if (perRow)
+        job.insert(QStringLiteral("quantityField"), CONTROL_COLUMNS.at(QuantityColumn));
     job.insert(QStringLiteral("outputRoute"), outputRoute);
     job.insert(QStringLiteral("data"), records);
     job.insert(QStringLiteral("rip"),

@@ -22,11 +22,12 @@ WebhookAutomationPlugin::WebhookAutomationPlugin()
 
 bool WebhookAutomationPlugin::processJob(const AutomationJob &job, AutomationResult &result)
 {
-    return processJsonJob(job, result, [](const QJsonObject &document, AutomationResult &checked) {
-        QJsonObject automationJob;
-        return extractAutomationJobJson(document, automationJob, checked)
-            && validateAutomationJobJson(automationJob, checked);
-    });
+    return processJsonJob(
+        job, result, [](const QJsonObject &document, const QByteArray &content, AutomationResult &checked) {
+            QJsonObject automationJob;
+            return extractAutomationJobJson(document, automationJob, checked)
+                && validateAutomationJobJson(automationJob, content, checked.processingPath, checked);
+        });
 }
 
 bool WebhookAutomationPlugin::extractAutomationJobJson(
@@ -60,8 +61,16 @@ bool WebhookAutomationPlugin::extractAutomationJobJson(
     return true;
 }
 
-bool WebhookAutomationPlugin::validateAutomationJobJson(const QJsonObject &job, AutomationResult &result)
+bool WebhookAutomationPlugin::validateAutomationJobJson(
+    const QJsonObject &job, const QByteArray &content, const QString &jobPath, AutomationResult &result)
 {
+    // The file's text as well: the job's numbers are read as written, and one beyond 64 bits is
+    // refused. An event holds the job in its "payload".
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = jobPath;
+    options.text = content;
+    if (result.metadata.value(QStringLiteral("webhookFormat")).toString() != QLatin1String("direct"))
+        options.textMember = QStringLiteral("payload");
     return talv::plugins::validateAutomationJobContract(
-        job, result, QStringLiteral("Webhook payload must contain TALV_AUTOMATION_JOB, got '%1'."));
+        job, result, QStringLiteral("Webhook payload must contain TALV_AUTOMATION_JOB, got '%1'."), options);
 }

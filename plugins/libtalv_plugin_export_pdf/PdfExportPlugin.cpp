@@ -75,15 +75,8 @@ bool PdfExportPlugin::exportLabels(
     // Labels that cannot come out as designed (bad barcode data, missing images) make the PDF
     // wrong; say which and keep it from the target.
     const QList<quorvel::model::OutputProblem> problems = renderer.problems();
-    for (const quorvel::model::OutputProblem &problem : problems) {
-        if (problem.page >= 0 && problem.item >= 0)
-            log().error(QStringLiteral("PDF export: page %1, label %2: %3")
-                            .arg(problem.page + 1)
-                            .arg(problem.item + 1)
-                            .arg(problem.message));
-        else
-            log().error(QStringLiteral("PDF export: %1").arg(problem.message));
-    }
+    for (const quorvel::model::OutputProblem &problem : problems)
+        log().error(QStringLiteral("PDF export: ") + quorvel::model::outputProblemText(problem));
     if (!problems.isEmpty())
         return false;
 

@@ -21,14 +21,29 @@ namespace {
 
 const int defaultTimeoutMs = 300000;
 
-// Job options that once chose a program, and where the program comes from instead.
+// Job options that once chose a program, and where the program comes from instead. A job
+// names no program of its own: such an option is refused, but only on the road that would start
+// it, and only with a value (an empty one names no program: no validator, or none configured).
+enum class Road { Generic, KorvaxCli, KorvaxHotfolder };
+
 struct ProgramOption
 {
     const char *option;
     const char *variable;
+    Road road;
 };
-const ProgramOption programOptions[] = { { "enginePath", "TALV_RIP_ENGINE" },
-    { "korvaxRenderPath", "TALV_KORVAX_RENDER" }, { "korvaxPclInfoPath", "TALV_KORVAX_PCL_INFO" } };
+const ProgramOption programOptions[] = { { "enginePath", "TALV_RIP_ENGINE", Road::Generic },
+    { "korvaxRenderPath", "TALV_KORVAX_RENDER", Road::KorvaxCli },
+    { "korvaxPclInfoPath", "TALV_KORVAX_PCL_INFO", Road::KorvaxCli } };
+
+bool startsProgram(const ProgramOption &program, Road road, const QVariantMap &options)
+{
+    const QLatin1String key(program.option);
+    if (program.road != road || options.value(key).toString().isEmpty())
+        return false;
+    // The validator runs only when the PCL is checked.
+    return key != QLatin1String("korvaxPclInfoPath") || !options.value(QStringLiteral("skipPclValidation")).toBool();
+}
 
 // The payload format: the "inputFormat" option as given, else the path's suffix upper-cased.
 QString inputFormatOf(const RipJob &job)
@@ -105,9 +120,23 @@ bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
         result.errors.append(QStringLiteral("RIP job id '%1' is not a plain file name.").arg(job.jobId));
         return false;
     }
+    const QString engineKey = QStringLiteral("engineType");
+    const QString engine
+        = (job.calibration.contains(engineKey) ? job.calibration.value(engineKey)
+                                               : job.calibration.value(QStringLiteral("ripEngine")))
+              .toString()
+              .toLower();
+    Road road = Road::Generic;
+    if (engine == QLatin1String("korvax") || engine == QLatin1String("kor-vax")
+        || engine == QLatin1String("oki-korvax"))
+        road = Road::KorvaxCli;
+    else if (engine == QLatin1String("korvax-hotfolder") || engine == QLatin1String("kor-vax-hotfolder")
+        || engine == QLatin1String("oki-korvax-hotfolder") || engine == QLatin1String("hotfolder"))
+        road = Road::KorvaxHotfolder;
+
     // Job data comes from files a user or a profile wrote; what runs on this machine may not.
     for (const ProgramOption &program : programOptions) {
-        if (job.calibration.contains(QLatin1String(program.option))) {
+        if (startsProgram(program, road, job.calibration)) {
             result.errors.append(QStringLiteral(
                 "RIP job option '%1' is refused: the program comes only from the RIP configuration (%2).")
                                      .arg(QLatin1String(program.option), QLatin1String(program.variable)));
@@ -140,18 +169,14 @@ bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
     result.outputPath = jobJsonPath;
     result.metadata.insert(QStringLiteral("jobJson"), jobJsonPath);
 
-    const QString engineKey = QStringLiteral("engineType");
-    const QString engine
-        = (job.calibration.contains(engineKey) ? job.calibration.value(engineKey)
-                                               : job.calibration.value(QStringLiteral("ripEngine")))
-              .toString()
-              .toLower();
-    if (engine == QLatin1String("korvax") || engine == QLatin1String("kor-vax")
-        || engine == QLatin1String("oki-korvax"))
+    switch (road) {
+    case Road::KorvaxCli:
         return processKorvaxJob(job, jobJsonPath, result);
-    if (engine == QLatin1String("korvax-hotfolder") || engine == QLatin1String("kor-vax-hotfolder")
-        || engine == QLatin1String("oki-korvax-hotfolder") || engine == QLatin1String("hotfolder"))
+    case Road::KorvaxHotfolder:
         return processKorvaxHotfolderJob(job, jobJsonPath, result);
+    case Road::Generic:
+        break;
+    }
     return processGenericEngineJob(job, jobJsonPath, result);
 }
 
@@ -210,7 +235,9 @@ bool ExternalRipPlugin::processGenericEngineJob(
         return true;
     }
 
-    const QString engine = enginePathFromEnvironment();
+    // An empty "enginePath" names no engine: none is configured for this job.
+    const QString engine
+        = options.contains(QStringLiteral("enginePath")) ? QString() : enginePathFromEnvironment();
     if (!isExecutableFile(engine)) {
         result.errors.append(QStringLiteral("External RIP engine is not configured or executable."));
         return false;
@@ -227,7 +254,8 @@ bool ExternalRipPlugin::processGenericEngineJob(
     const QString expected = options.value(QStringLiteral("expectedOutputPath")).toString();
     std::unique_ptr<rip::FreshOutput> output;
     if (!expected.isEmpty()) {
-        output = std::make_unique<rip::FreshOutput>(expected);
+        // The engine reads the job file, and the payload it names; either may be its output.
+        output = std::make_unique<rip::FreshOutput>(expected, QStringList { jobJsonPath, job.inputPath });
         if (!output->setAside(&error)) {
             result.errors.append(error);
             return false;
@@ -236,6 +264,12 @@ bool ExternalRipPlugin::processGenericEngineJob(
 
     const ProcessResult run
         = talv::process::runProcess(engine, { rip::pathArgument(jobJsonPath) }, timeoutMs);
+    // Ended before the output is judged, unless the run is taken: a child it left must not write
+    // over the file put back.
+    rip::RunEnd runEnd(run);
+    const bool taken = run.succeeded() && (!output || output->isWritten());
+    if (!taken)
+        runEnd.end();
     result.metadata.insert(QStringLiteral("stdout"), QString::fromUtf8(run.standardOutput));
     result.metadata.insert(QStringLiteral("stderr"), QString::fromUtf8(run.standardError));
     const bool written = output ? output->finish(run.succeeded(), &result.warnings) : true;
@@ -253,6 +287,7 @@ bool ExternalRipPlugin::processGenericEngineJob(
         result.errors.append(QStringLiteral("Expected RIP output file was not created."));
         return false;
     }
+    runEnd.keep();
     if (!expected.isEmpty())
         result.outputPath = expected;
     result.success = true;

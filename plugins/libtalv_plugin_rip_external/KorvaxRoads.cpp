@@ -265,10 +265,14 @@ void ExternalRipPlugin::buildKorvaxCommand(
 {
     const QVariantMap &options = job.calibration;
     command = KorvaxCommand();
-    // processJob has refused a job that names a program itself.
-    command.renderProgram = executableFromEnvironment("TALV_KORVAX_RENDER", QStringLiteral("korvax-render"));
-    command.validatorProgram
-        = executableFromEnvironment("TALV_KORVAX_PCL_INFO", QStringLiteral("korvax-pcl-info"));
+    // processJob has refused a job that names a program itself; an option present but empty
+    // names none (no renderer configured, no validation step).
+    command.renderProgram = options.contains(QStringLiteral("korvaxRenderPath"))
+        ? QString()
+        : executableFromEnvironment("TALV_KORVAX_RENDER", QStringLiteral("korvax-render"));
+    command.validatorProgram = options.contains(QStringLiteral("korvaxPclInfoPath"))
+        ? QString()
+        : executableFromEnvironment("TALV_KORVAX_PCL_INFO", QStringLiteral("korvax-pcl-info"));
     command.pclOutputPath = textOr(
         options, "expectedOutputPath", QDir(job.outputDir).filePath(job.jobId + QStringLiteral(".pcl")));
 
@@ -352,6 +356,10 @@ bool ExternalRipPlugin::processKorvaxJob(
 {
     KorvaxCommand command;
     buildKorvaxCommand(job, jobJsonPath, command);
+    if (command.renderProgram.isEmpty()) {
+        result.errors.append(QStringLiteral("Korvax render command is not configured."));
+        return false;
+    }
     result.outputPath = command.pclOutputPath;
     result.metadata = command.metadata;
     result.warnings.append(command.warnings);
@@ -370,7 +378,8 @@ bool ExternalRipPlugin::processKorvaxJob(
         result.errors.append(error);
         return false;
     }
-    rip::FreshOutput pcl(command.pclOutputPath);
+    // The renderer reads the payload, which may also be where it writes the PCL.
+    rip::FreshOutput pcl(command.pclOutputPath, QStringList { job.inputPath, jobJsonPath });
     if (!pcl.setAside(&error)) {
         result.errors.append(error);
         return false;
@@ -378,21 +387,27 @@ bool ExternalRipPlugin::processKorvaxJob(
 
     const ProcessResult render
         = talv::process::runProcess(command.renderProgram, command.renderArguments, timeoutMs);
+    // Whatever the renderer left running is ended before an earlier PCL is put back, unless the
+    // PCL is taken.
+    rip::RunEnd renderEnd(render);
     result.metadata.insert(QStringLiteral("stdout"), QString::fromUtf8(render.standardOutput));
     result.metadata.insert(QStringLiteral("stderr"), QString::fromUtf8(render.standardError));
     if (render.outcome == ProcessResult::Outcome::TimedOut) {
+        renderEnd.end();
         pcl.finish(false, &result.warnings);
         result.errors.append(QStringLiteral("Korvax render timed out."));
         result.metadata.insert(QStringLiteral("timeoutMs"), timeoutMs);
         return false;
     }
     if (!render.succeeded()) {
+        renderEnd.end();
         pcl.finish(false, &result.warnings);
         result.errors.append(QStringLiteral("Korvax render failed: %1.").arg(render.failureText()));
         rip::insertExit(result.metadata, render, QString());
         return false;
     }
-    if (!QFileInfo(command.pclOutputPath).isFile()) {
+    if (!pcl.isWritten()) {
+        renderEnd.end();
         pcl.finish(false, &result.warnings);
         result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
         return false;
@@ -401,6 +416,8 @@ bool ExternalRipPlugin::processKorvaxJob(
         result.success = pcl.finish(true, &result.warnings);
         if (!result.success)
             result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
+        else
+            renderEnd.keep();
         return result.success;
     }
 
@@ -408,8 +425,13 @@ bool ExternalRipPlugin::processKorvaxJob(
     // and the earlier one put back.
     const ProcessResult check
         = talv::process::runProcess(command.validatorProgram, command.validatorArguments, timeoutMs);
+    rip::RunEnd checkEnd(check);
     result.metadata.insert(QStringLiteral("validatorStdout"), QString::fromUtf8(check.standardOutput));
     result.metadata.insert(QStringLiteral("validatorStderr"), QString::fromUtf8(check.standardError));
+    if (!check.succeeded()) {
+        renderEnd.end();
+        checkEnd.end();
+    }
     const bool kept = pcl.finish(check.succeeded(), &result.warnings);
     if (check.outcome == ProcessResult::Outcome::TimedOut) {
         result.errors.append(QStringLiteral("Korvax PCL validation timed out."));
@@ -425,6 +447,8 @@ bool ExternalRipPlugin::processKorvaxJob(
         result.errors.append(QStringLiteral("Korvax output PCL file was not created."));
         return false;
     }
+    renderEnd.keep();
+    checkEnd.keep();
     result.success = true;
     return true;
 }

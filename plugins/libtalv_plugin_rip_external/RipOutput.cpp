@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace rip {
 
 using talv::process::ProcessResult;
@@ -36,8 +39,65 @@ QString freeSiblingName(const QString &path, const QString &tag)
     return candidate;
 }
 
-FreshOutput::FreshOutput(const QString &path)
+namespace {
+
+// Whether the two files hold the same bytes; false when either cannot be read.
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray chunk = first.read(1 << 20);
+        if (chunk.isEmpty() || chunk != second.read(chunk.size()))
+            return false;
+    }
+    return true;
+}
+
+// Puts `from` in the place of `to`, replacing what is there.
+bool replaceWith(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat first = {};
+    struct stat second = {};
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+bool FreshOutput::Identity::operator==(const Identity &other) const
+{
+    return device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+bool FreshOutput::identityOf(const QString &path, Identity *identity)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    identity->device = qint64(info.st_dev);
+    identity->inode = qint64(info.st_ino);
+    identity->size = qint64(info.st_size);
+    identity->modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity->changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return true;
+}
+
+FreshOutput::FreshOutput(const QString &path, const QStringList &inputs)
     : m_path(path)
+    , m_inputs(inputs)
 { }
 
 FreshOutput::~FreshOutput()
@@ -54,6 +114,21 @@ bool FreshOutput::setAside(QString *error)
         *error = QStringLiteral("RIP output path is a folder: %1").arg(m_path);
         return false;
     }
+    for (const QString &input : std::as_const(m_inputs)) {
+        if (!sameFile(m_path, input))
+            continue;
+        // The run reads this file: it stays, and a copy keeps what was there.
+        const QString copy = freeSiblingName(m_path, QStringLiteral("earlier-run"));
+        if (!identityOf(m_path, &m_before) || !QFile::copy(m_path, copy)) {
+            QFile::remove(copy);
+            *error = QStringLiteral("Could not keep a copy of %1, which the RIP run reads and is to replace.")
+                         .arg(m_path);
+            return false;
+        }
+        m_input = true;
+        m_aside = copy;
+        return true;
+    }
     const QString aside = freeSiblingName(m_path, QStringLiteral("earlier-run"));
     if (!QFile::rename(m_path, aside)) {
         *error = QStringLiteral("Could not move aside the output of an earlier run: %1").arg(m_path);
@@ -63,10 +138,21 @@ bool FreshOutput::setAside(QString *error)
     return true;
 }
 
+bool FreshOutput::isWritten() const
+{
+    if (!QFileInfo(m_path).isFile())
+        return false;
+    if (!m_input)
+        return true;
+    // Rewritten in place or replaced: either the file system says so, or its bytes do (a rewrite
+    // within the clock's resolution leaves the times as they were).
+    Identity now;
+    return !identityOf(m_path, &now) || !(now == m_before) || !sameContent(m_path, m_aside);
+}
+
 bool FreshOutput::finish(bool runSucceeded, QStringList *warnings)
 {
-    const bool written = QFileInfo(m_path).isFile();
-    if (runSucceeded && written) {
+    if (runSucceeded && isWritten()) {
         if (!m_aside.isEmpty() && !QFile::remove(m_aside) && warnings)
             warnings->append(
                 QStringLiteral("Could not remove the output of an earlier run: %1").arg(m_aside));
@@ -74,8 +160,8 @@ bool FreshOutput::finish(bool runSucceeded, QStringList *warnings)
         return true;
     }
     // What a failed run wrote under the output name is no output of anything, whether or not
-    // an earlier one was there.
-    if (existsAt(m_path) && !QFileInfo(m_path).isDir())
+    // an earlier one was there; a file the run reads is put back as it was instead.
+    if (!m_input && existsAt(m_path) && !QFileInfo(m_path).isDir())
         QFile::remove(m_path);
     restore(warnings);
     return false;
@@ -85,6 +171,20 @@ void FreshOutput::restore(QStringList *warnings)
 {
     if (m_aside.isEmpty())
         return;
+    if (m_input) {
+        // Unchanged, the copy is not needed; changed, the copy takes its place again.
+        Identity now;
+        const bool unchanged = identityOf(m_path, &now) && now == m_before && sameContent(m_path, m_aside);
+        if (unchanged ? QFile::remove(m_aside) : replaceWith(m_aside, m_path)) {
+            m_aside.clear();
+            return;
+        }
+        if (warnings)
+            warnings->append(QStringLiteral("Could not put back %1 as it was before the run: it is still at %2")
+                                 .arg(m_path, m_aside));
+        m_aside.clear();
+        return;
+    }
     // What a failed run left in its place is no output of anything.
     if (existsAt(m_path) && !QFileInfo(m_path).isDir())
         QFile::remove(m_path);
@@ -92,6 +192,12 @@ void FreshOutput::restore(QStringList *warnings)
         warnings->append(QStringLiteral("Could not put back the output of an earlier run: %1 is still at %2")
                              .arg(m_path, m_aside));
     m_aside.clear();
+}
+
+void RunEnd::end()
+{
+    talv::process::endProcessGroupOf(m_group);
+    m_group = 0;
 }
 
 } // namespace rip

@@ -60,27 +60,38 @@ bool isLine(const quorvel::model::ModelObject &object)
     return object.inherits("quorvel::model::ModelLineObject");
 }
 
-// Where the object lies on the label, in millimetres: its box, or for a line the stroke, each
-// turned by the object's matrix, whatever way the line was drawn.
+// Where the object prints on the label, in millimetres, one rule for every kind: its figure (the
+// segment of a line, the ellipse of an ellipse, the box of any other kind) with the outline the
+// object strokes along it (half the line width either side, the pen's square caps at a line's
+// ends), turned by the object's matrix, whatever way it was drawn. An outline of a fixed
+// transparent colour prints nothing.
 QRectF drawnRectMm(const quorvel::model::ModelObject &object)
 {
     const double w = object.w().pt();
     const double h = object.h().pt();
-    QPainterPath shape;
+    QPainterPath figure;
     if (isLine(object)) {
-        QPainterPath line;
-        line.moveTo(0, 0);
-        line.lineTo(w, h);
-        // Lines are drawn with the pen's default square caps.
-        QPainterPathStroker stroker;
-        stroker.setWidth(object.lineWidth().pt());
-        stroker.setCapStyle(Qt::SquareCap);
-        shape = object.lineWidth().pt() > 0 ? stroker.createStroke(line) : line;
+        figure.moveTo(0, 0);
+        figure.lineTo(w, h);
+    } else if (object.inherits("quorvel::model::ModelEllipseObject")) {
+        figure.addEllipse(QRectF(0, 0, w, h).normalized());
     } else {
-        shape.addRect(QRectF(0, 0, w, h).normalized());
+        figure.addRect(QRectF(0, 0, w, h).normalized());
     }
-    const QRectF onLabel
-        = object.matrix().map(shape).boundingRect().translated(object.x0().pt(), object.y0().pt());
+    const QTransform &matrix = object.matrix();
+    QRectF onLabel = matrix.map(figure).boundingRect();
+    const double lineWidth = object.lineWidth().pt();
+    const quorvel::model::ColorNode line = object.lineColorNode();
+    if (lineWidth > 0 && (line.isField() || line.hasSpotColor() || line.color().alpha() != 0)) {
+        // The stroker's caps and joins are the pen's defaults, as the objects draw.
+        QPainterPathStroker stroker;
+        stroker.setWidth(lineWidth);
+        stroker.setCapStyle(Qt::SquareCap);
+        const QRectF stroke = matrix.map(stroker.createStroke(figure)).boundingRect();
+        // A line's segment alone has no area: only its stroke prints.
+        onLabel = isLine(object) ? stroke : onLabel.united(stroke);
+    }
+    onLabel.translate(object.x0().pt(), object.y0().pt());
     return QRectF(onLabel.x() / pointsPerMm, onLabel.y() / pointsPerMm, onLabel.width() / pointsPerMm,
         onLabel.height() / pointsPerMm);
 }

@@ -91,14 +91,8 @@ QStringList PageExport::problemLines(
     const QList<quorvel::model::OutputProblem> &problems, const QString &prefix)
 {
     QStringList lines;
-    for (const quorvel::model::OutputProblem &problem : problems) {
-        if (problem.page >= 0 && problem.item >= 0)
-            lines.append(QStringLiteral("%1: page %2, label %3: %4")
-                             .arg(prefix, QString::number(problem.page + 1),
-                                 QString::number(problem.item + 1), problem.message));
-        else
-            lines.append(prefix + QStringLiteral(": ") + problem.message);
-    }
+    for (const quorvel::model::OutputProblem &problem : problems)
+        lines.append(prefix + QStringLiteral(": ") + quorvel::model::outputProblemText(problem));
     return lines;
 }
 

@@ -58,8 +58,9 @@ public:
     static QList<quorvel::model::OutputProblem> runProblems(
         const quorvel::model::Model &model, const QVariantMap &options);
 
-    // One error line per problem, for a log: "<prefix>: page P, label L: <message>" (both
-    // counted from 1), or "<prefix>: <message>" for a problem of the whole run.
+    // One error line per problem, for a log: "<prefix>: <place>: <message>", the place naming
+    // record, object, page and label as every road does (outputProblemPlace), or
+    // "<prefix>: <message>" for a problem of the whole run.
     static QStringList problemLines(
         const QList<quorvel::model::OutputProblem> &problems, const QString &prefix);
 };

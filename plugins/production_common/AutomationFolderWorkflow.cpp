@@ -233,7 +233,7 @@ bool AutomationFolderWorkflow::processJsonJob(
     QByteArray content;
     QJsonObject document;
     if (!readClaimed(result, content) || !parseObject(content, document, result)
-        || !check(document, result)) {
+        || !check(document, content, result)) {
         archiveToError(job.folder, result);
         return false;
     }

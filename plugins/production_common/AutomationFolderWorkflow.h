@@ -105,8 +105,9 @@ public:
     // Files the claimed file under "done"; on success sets archivePath, "jobId" and success.
     bool archiveToDone(const AutomationJob &job, AutomationResult &result) const;
 
-    // The middle step of a JSON plug-in: its verdict on the parsed object.
-    using Check = std::function<bool(const QJsonObject &document, AutomationResult &result)>;
+    // The middle step of a JSON plug-in: its verdict on the parsed object, given the file's text
+    // as well. result.processingPath names the claimed file.
+    using Check = std::function<bool(const QJsonObject &document, const QByteArray &content, AutomationResult &result)>;
 
     // The whole life of one JSON job file: claim, read, parse, check, then "done" or "error".
     bool processJsonJob(

@@ -1,17 +1,15 @@
 #pragma once
 
-// Reading and checking an automation job file (format "TALV_AUTOMATION_JOB") for the batch
-// renderer. The checks follow the shared job contract rule for rule, but stop at the first
-// fault, hand back one lower-case "automation job ..." message, and need no printer.
+// Reading an automation job file (format "TALV_AUTOMATION_JOB") for the batch renderer and
+// judging it with the one verdict of the plug-in SDK (AutomationJobVerdict.h), which every
+// other road that takes jobs calls too; the value-to-text rule and the field-name lists.
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
-namespace talv::plugins {
-class AutomationJobPatternCache;
-}
+#include <talv/plugins/AutomationJobVerdict.h>
 
 namespace talv::batch {
 
@@ -26,28 +24,27 @@ extern const char *const kCopyIndexField; // "talvCopyIndex"
 extern const char *const kCopyNumberField; // "talvCopyNumber"
 
 // Widest zero-padded serial a job may ask for; wider ones are refused by the checks.
-constexpr int kAutomationMaxPadWidth = 256;
+constexpr int kAutomationMaxPadWidth = talv::plugins::automationJobMaxPadWidth;
 
 // Largest automation job file read (the label server's limit for the job files it reads, too).
 constexpr qint64 kAutomationJobFileLimit = 64 * 1024 * 1024;
 
-// Reads the file and runs every check; on the first fault puts its message into error and
-// returns false. job holds the parsed object as soon as the file parses, also on a later fault.
-// Regular expressions of the job are compiled into patterns, once each, so that the record
-// engine reuses them.
+// Reads the job file as --automation-job does (a regular file of at most
+// kAutomationJobFileLimit bytes, a JSON object, no number beyond 64 bits) and gives the verdict
+// on it, the template looked for beside the file when checkTemplate is set and a printer
+// required when requirePrinter is. Regular expressions of the job are compiled into patterns,
+// once each, for the record engine to reuse.
+talv::plugins::AutomationJobVerdict judgeAutomationJobFile(const QString &path, bool checkTemplate,
+    AutomationJobPatternCache &patterns, bool requirePrinter = true);
+
+// The verdict without the template, as a flag and a message; job receives the job with its
+// defaults as soon as the file parses, also on a later fault.
 bool loadAutomationJob(
     const QString &path, QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
 bool loadAutomationJob(const QString &path, QJsonObject &job, QString &error);
 
-// The object checks alone, as loadAutomationJob runs them after reading the file.
+// The verdict on a job object without its template.
 bool validateAutomationJob(const QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
-
-// The operator form ("operatorForm") and the data rules ("filters", "sort", "conditional").
-bool validateOperatorForm(const QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
-bool validateDataRules(const QJsonObject &job, QString &error, AutomationJobPatternCache &patterns);
-
-// The record range against the records left after filtering and sorting.
-bool validateSelectedAutomationData(const QJsonObject &job, const QJsonArray &prepared, QString &error);
 
 // "operatorForm"."fields", or an empty array.
 QJsonArray operatorFormFields(const QJsonObject &job);

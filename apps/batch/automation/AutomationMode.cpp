@@ -20,6 +20,7 @@
 
 #include <talv/plugins/AutomationJobContract.h>
 #include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/AutomationJobVerdict.h>
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -94,10 +95,16 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         return -1;
     }
 
+    // Records that hold none of the template's merge fields would print every field empty.
+    const QStringList templateFields = model->merge()->keys();
+    const QString noFields = talv::plugins::automationJobTemplateFieldsRefusal(request.expanded, templateFields);
+    if (!noFields.isEmpty())
+        return failWith(noFields);
+
     // Every expanded record reaches its label through the merge CSV, also when the template
     // has no merge data or its own merge file is unreadable now; such a template's variables
     // also take the first record's values.
-    const bool templateHasFields = !model->merge()->keys().isEmpty();
+    const bool templateHasFields = !templateFields.isEmpty();
     QTemporaryFile csv;
     QString error;
     if (!writeAutomationCsv(request.expanded, csv, error))
@@ -190,45 +197,34 @@ int runAutomationJobMode(const BatchOptions &options)
     notRead(options.sheetsSet, "--sheets");
     notRead(options.copiesSet, "--copies");
     notRead(!options.defines.isEmpty(), "--define");
-    if (options.automationPreview) {
-        // The preview renders nothing: the options of the render are not read either.
-        notRead(options.outputSet, "--output");
-        notRead(options.spoolDirSet, "--file-spool-dir");
-        notRead(options.firstSet, "--first");
-        notRead(options.collate, "--collate");
-        notRead(options.group, "--group");
-        notRead(options.outlines, "--outlines");
-        notRead(options.cropMarks, "--crop-marks");
-        notRead(options.reverse, "--reverse");
-    }
+    // The render options are read with the preview as well, which writes nothing: a caller may
+    // switch the preview on and off in one command line.
     if (!unread.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Error: --automation-job%1 cannot be combined with %2.")
-                                    .arg(options.automationPreview ? QStringLiteral(" --automation-preview")
-                                                                   : QString(),
-                                        unread.join(QStringLiteral(", ")));
+        qWarning().noquote()
+            << QStringLiteral("Error: --automation-job cannot be combined with %1.").arg(unread.join(QStringLiteral(", ")));
         return -1;
     }
 
     // One cache for the whole run: each of the job's patterns compiles once, in the checks,
     // and the record engine reuses it for every record.
     talv::plugins::AutomationJobPatternCache patterns;
-    QJsonObject job;
-    QString error;
-    if (!loadAutomationJob(options.automationJob, job, error, patterns))
-        return failWith(error);
-
-    const QJsonArray prepared = preparedAutomationData(job, patterns, error);
-    if (!error.isEmpty())
-        return failWith(error);
-    if (!validateSelectedAutomationData(job, prepared, error))
-        return failWith(error);
+    // The one verdict that every road calls: the checks, the prepared and selected records and
+    // their label count; the preview reads no template, so only the render looks for it. A
+    // printer is needed only by the spool, which hands the output to one.
+    const talv::plugins::AutomationJobVerdict verdict = judgeAutomationJobFile(options.automationJob,
+        !options.automationPreview, patterns, options.spoolDirSet);
+    if (!verdict.accepted)
+        return failWith(verdict.message);
+    const QJsonObject &job = verdict.job;
+    const QJsonArray &prepared = verdict.prepared;
 
     QJsonObject working = job;
     working.insert(QStringLiteral("sourceRecordCount"), jobArraySize(job, QStringLiteral("data")));
     working.insert(QStringLiteral("data"), prepared);
     working.insert(QStringLiteral("preparedRecordCount"), int(prepared.size()));
 
-    const QJsonArray selected = selectedAutomationData(working);
+    const QJsonArray &selected = verdict.selected;
+    QString error;
     const QJsonArray expanded = expandedAutomationDataByQuantity(selected, job, error);
     if (!error.isEmpty())
         return failWith(error);
@@ -258,8 +254,7 @@ int runAutomationJobMode(const BatchOptions &options)
         && !readCountOption("first", options.first, 1, std::numeric_limits<int>::max(), &first))
         return -1;
 
-    request.templatePath
-        = resolvedAutomationTemplatePath(options.automationJob, jobText(job, QStringLiteral("template")));
+    request.templatePath = verdict.templatePath;
     qDebug() << "Automation job =" << options.automationJob;
     qDebug() << "Project file =" << request.templatePath;
     if (!checkAutomationTemplateFiles(request.templatePath, error))

@@ -3,6 +3,8 @@
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 
+#include <talv/plugins/AutomationJobVerdict.h>
+
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -13,12 +15,7 @@ namespace talv::batch {
 
 QString resolvedAutomationTemplatePath(const QString &jobPath, const QString &templatePath)
 {
-    if (QDir::isAbsolutePath(templatePath))
-        return templatePath;
-    const QString folder = QFileInfo(jobPath).path();
-    if (folder == QLatin1String("."))
-        return templatePath;
-    return folder + QLatin1Char('/') + templatePath;
+    return talv::plugins::automationJobTemplatePath(jobPath, templatePath);
 }
 
 QStringList automationTemplateMergePaths(const QByteArray &document, const QString &projectFolder)

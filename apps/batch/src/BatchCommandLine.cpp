@@ -49,6 +49,8 @@ const OptionRow OPTIONS[] = {
         QT_TRANSLATE_NOOP("main", "Print automation job record preview JSON without rendering.") },
     { nullptr, "automation-preview-limit", "n", "10",
         QT_TRANSLATE_NOOP("main", "Limit automation preview to <n> expanded records. (Default=10)") },
+    { nullptr, "no-user-plugins", nullptr, nullptr,
+        QT_TRANSLATE_NOOP("main", "Run without the plugins of the user plugins folder.") },
 };
 
 QString tr(const char *text)
@@ -126,6 +128,7 @@ BatchOptions readOptions(const QCommandLineParser &parser)
     o.automationPreview = parser.isSet(QStringLiteral("automation-preview"));
     o.automationPreviewLimitSet = parser.isSet(QStringLiteral("automation-preview-limit"));
     o.automationPreviewLimit = parser.value(QStringLiteral("automation-preview-limit"));
+    o.noUserPlugins = parser.isSet(QStringLiteral("no-user-plugins"));
     o.positional = parser.positionalArguments();
     return o;
 }

@@ -50,6 +50,7 @@ struct BatchOptions
     bool automationPreview = false;
     bool automationPreviewLimitSet = false;
     QString automationPreviewLimit;
+    bool noUserPlugins = false;
 
     QStringList positional;
 };

@@ -137,8 +137,9 @@ int batchMain(int argc, char *argv[])
         return runAutomationJobMode(options);
     }
     // A project may read its records through a plug-in: its kind is registered before the
-    // project is read, and the plug-ins stay loaded until the run is over.
-    const BatchPlugins plugins;
+    // project is read (its code is loaded only if the project names it), and the plug-ins stay
+    // loaded until the run is over.
+    const BatchPlugins plugins(options.noUserPlugins ? BatchPlugins::UserPlugins::Skip : BatchPlugins::UserPlugins::Load);
     return runProjectMode(options, definitions);
 }
 

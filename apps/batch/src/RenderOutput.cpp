@@ -38,10 +38,10 @@ bool reportProblems(const quorvel::model::PageRenderer &renderer)
 {
     const QList<quorvel::model::OutputProblem> problems = renderer.problems();
     for (const quorvel::model::OutputProblem &problem : problems) {
-        if (problem.page >= 0 && problem.item >= 0) {
+        const QString place = quorvel::model::outputProblemPlace(problem);
+        if (!place.isEmpty()) {
             QDebug line = qWarning();
-            line.noquote()
-                << QStringLiteral("Error: page %1, label %2:").arg(problem.page + 1).arg(problem.item + 1);
+            line.noquote() << QStringLiteral("Error: %1:").arg(place);
             line.quote() << problem.message;
         } else {
             qWarning() << "Error:" << problem.message;

@@ -45,6 +45,8 @@ public:
     static QString program() { return QStringLiteral(TALV_BIN_DIR "/talv-label-batch"); }
 
     QProcessEnvironment &environment() { return mEnv; }
+    // The folder that holds its settings and user data ("data" is its XDG_DATA_HOME).
+    QString home() const { return mHome.path(); }
 
     BatchRun run(const QStringList &args, const QByteArray &input = QByteArray(),
         const QString &workDir = QString(), int timeoutMs = 120000) const

@@ -148,8 +148,9 @@ void TestBatchParallel::problemsOfEveryPartAreTold()
     QCOMPARE(one.exitCode, 255);
     QCOMPARE(parts.exitCode, 255);
     QCOMPARE(one.errorLines().size(), 2);
-    QVERIFY(one.errorLines().first().startsWith(QStringLiteral("Error: page 2, label 12: \"")));
-    QVERIFY(one.errorLines().last().startsWith(QStringLiteral("Error: page 10, label 75: \"")));
+    QVERIFY2(one.errorLines().first().contains(QStringLiteral("Record 12, object 5 (barcode #4), page 2, label 12: \"")),
+        qPrintable(one.err));
+    QVERIFY(one.errorLines().last().contains(QStringLiteral("Record 75, object 5 (barcode #4), page 10, label 75: \"")));
     QCOMPARE(parts.errorLines(), one.errorLines());
     // No output, and no part of one.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);

@@ -70,6 +70,7 @@ private slots:
     void emptySpoolFolderFailsAfterRendering();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
+    void userPluginsLoadOnlyWhenTheProjectNamesThem();
     void failedRenderKeepsOlderOutput();
     void emptyRunKeepsOlderOutput();
     void strokesHaveTheirDesignedWidths();
@@ -83,6 +84,9 @@ private slots:
     void noDefaultPrinterIsAnError();
     void barcodesOnThePrintersDots_data();
     void barcodesOnThePrintersDots();
+    void templateLengthsPastAnyPaper_data();
+    void templateLengthsPastAnyPaper();
+    void labelProblemsNameRecordAndObject();
 
 private:
     BatchProcess mBatch;
@@ -392,8 +396,8 @@ void TestBatchProject::failuresLeaveNoOutput_data()
     QTest::newRow("output folder not writable")
         << QStringList { "-o", "/proc/talv-out.pdf", fixture("plain.talv") } << "could not create a temporary file beside output file: \"/proc/talv-out.pdf\"";
     QTest::newRow("output is a folder") << QStringList { "-o", ".", fixture("plain.talv") } << "\".\"";
-    QTest::newRow("invalid barcode data")
-        << QStringList { "-o", "out.pdf", fixture("bad-barcode.talv") } << "Error: page 1, label 1: \"";
+    QTest::newRow("invalid barcode data") << QStringList { "-o", "out.pdf", fixture("bad-barcode.talv") }
+                                          << "Error: Object 1 (barcode #0), page 1, label 1: \"";
     QTest::newRow("merge file missing")
         << QStringList { "-o", "out.pdf", fixture("missing-merge.talv") } << "no-such-records.csv";
     QTest::newRow("merge input missing") << QStringList { "-o", "out.pdf", "-i", "nothing-here.csv",
@@ -431,6 +435,68 @@ void TestBatchProject::failuresLeaveNoOutput()
     }
     QVERIFY(!r.err.contains(QStringLiteral("Spooled output")));
     QCOMPARE(entries(mWork->path()), QStringList());
+}
+
+// A user data-source plug-in that ends the process in its initialize() touches no run whose
+// project does not name its kind. A run that names it and crashes there has it disabled for
+// this user at the next run (never with a marker in the plug-in's folder), which then says so
+// and fails as for a kind no plug-in reads; --no-user-plugins leaves the folder out altogether.
+// The shipped CSV plug-in, named by its project, still reads its records.
+void TestBatchProject::userPluginsLoadOnlyWhenTheProjectNamesThem()
+{
+    BatchProcess batch;
+    const QString userData = batch.home() + QStringLiteral("/data/TALV/talv-quillmark");
+    const QString folder = userData + QStringLiteral("/plugins/throwing");
+    const QString built = QStringLiteral(TALV_BUILD_DIR "/tests/fixtures/pluginhost/libtalv_plugin_fixture_throwing");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : QDir(built).entryList(QDir::Files))
+        QVERIFY(QFile::copy(built + QLatin1Char('/') + name, folder + QLatin1Char('/') + name));
+    const QString log = batch.home() + QStringLiteral("/fixture.log");
+    batch.environment().insert(QStringLiteral("TALV_FIXTURE_THROW"), QStringLiteral("initialize-abort"));
+    batch.environment().insert(QStringLiteral("TALV_FIXTURE_LOG"), log);
+    const auto loaded = [&log] { return QFile::exists(log); };
+
+    // Projects that do not name it.
+    BatchRun r = batch.run({ QStringLiteral("-o"), QStringLiteral("out.pdf"), fixture("plain.talv") }, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(r.err));
+    r = batch.run({ QStringLiteral("-o"), QStringLiteral("csv.pdf"), fixture("plugin-csv-merge.talv") }, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Printing 7 items on 1 page.")));
+    QVERIFY(!loaded());
+
+    // One that names it: the crash is the plug-in's.
+    QFile named(fixture("plugin-merge.talv"));
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    const QString project = mWork->filePath(QStringLiteral("fixture-merge.talv"));
+    QFile written(project);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(named.readAll().replace("plugin:com.example.datasource.sql", "plugin:com.talv.plugins.data-source.throwing"));
+    written.close();
+    const QStringList naming { QStringLiteral("-o"), QStringLiteral("fixture.pdf"), project };
+    r = batch.run(naming, {}, mWork->path());
+    QVERIFY2(r.crashed, qPrintable(r.err));
+    QVERIFY(loaded());
+
+    // The next run names and disables it for this user, and fails like any unknown kind.
+    QFile::remove(log);
+    r = batch.run(naming, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 255, qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Warning: the plugin \"com.talv.plugins.data-source.throwing\" (%1) ended the "
+                                           "last run that loaded it and has been disabled").arg(folder)),
+        qPrintable(r.err));
+    QVERIFY2(r.errorLines().value(0).contains(QStringLiteral("kind \\\"plugin:com.talv.plugins.data-source.throwing\\\"")),
+        qPrintable(r.err));
+    QVERIFY(!loaded());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QFile list(userData + QStringLiteral("/disabled-plugins.json"));
+    QVERIFY(list.open(QIODevice::ReadOnly) && list.readAll().contains(QFile::encodeName(folder)));
+    list.close();
+
+    // Without user plug-ins it is not even looked at.
+    QVERIFY(QFile::remove(list.fileName()));
+    r = batch.run(QStringList { QStringLiteral("--no-user-plugins") } + naming, {}, mWork->path());
+    QVERIFY2(!r.crashed && r.exitCode == 255, qPrintable(r.err));
+    QVERIFY(!loaded());
 }
 
 void TestBatchProject::failedRenderKeepsOlderOutput()
@@ -536,13 +602,13 @@ void TestBatchProject::fieldImagesThatCannotPrintFailTheRun()
     QCOMPARE(r.exitCode, 255);
     const QString canonicalRoot = QFileInfo(root.path()).canonicalFilePath();
     QCOMPARE(r.errorLines(),
-        (QStringList {
-            QStringLiteral("Error: page 2, label 2: \"Image file \\\"%1/project/none.png\\\" of field "
-                           "\\\"logo\\\" does not exist\"")
-                .arg(canonicalRoot),
-            QStringLiteral(
-                "Error: page 3, label 3: \"Image file \\\"%1/private.png\\\" of field \\\"logo\\\" "
-                "is outside the project folder \\\"%1/project\\\"\"")
+        (QStringList { QStringLiteral("Error: Record 2, object 1 (image #0), page 2, label 2: \"Image file "
+                                      "\\\"%1/project/none.png\\\" of field "
+                                      "\\\"logo\\\" does not exist\"")
+                           .arg(canonicalRoot),
+            QStringLiteral("Error: Record 3, object 1 (image #0), page 3, label 3: \"Image file "
+                           "\\\"%1/private.png\\\" of field \\\"logo\\\" "
+                           "is outside the project folder \\\"%1/project\\\"\"")
                 .arg(canonicalRoot) }));
     QCOMPARE(entries(mWork->path()), QStringList());
 }
@@ -600,11 +666,13 @@ void TestBatchProject::namedImagesThatCannotPrintFailTheRun()
     QVERIFY2(!r.crashed, qPrintable(r.err));
     QCOMPARE(r.exitCode, 255);
     QCOMPARE(r.errorLines(),
-        (QStringList { QStringLiteral("Error: page 1, label 1: \"Image file \\\"%1\\\" does not exist\"")
-                           .arg(QFileInfo(project.path()).canonicalFilePath() + QStringLiteral("/gone.png")),
+        (QStringList {
             QStringLiteral(
-                "Error: page 1, label 1: \"Embedded image \\\"huge.png\\\" is 40000 x 40000 pixels, "
-                "more than the 1024 MiB an image may take\"") }));
+                "Error: Object 2 (image #1), page 1, label 1: \"Image file \\\"%1\\\" does not exist\"")
+                .arg(QFileInfo(project.path()).canonicalFilePath() + QStringLiteral("/gone.png")),
+            QStringLiteral("Error: Object 3 (image #2), page 1, label 1: \"Embedded image \\\"huge.png\\\" "
+                           "is 40000 x 40000 pixels, "
+                           "more than the 1024 MiB an image may take\"") }));
     QCOMPARE(entries(mWork->path()), QStringList());
 }
 
@@ -659,9 +727,10 @@ void TestBatchProject::errorLinesKeepNamesHoldingMarkers()
     const QString tail
         = QStringLiteral("\\\" is 40000 x 40000 pixels, more than the 1024 MiB an image may take\"");
     QCOMPARE(r.errorLines(),
-        (QStringList { QStringLiteral("Error: page 1, label 1: \"Image file \\\"")
+        (QStringList { QStringLiteral("Error: Object 1 (image #0), page 1, label 1: \"Image file \\\"")
                 + QFileInfo(project.path()).canonicalFilePath() + QStringLiteral("/50%1 off.png") + tail,
-            QStringLiteral("Error: page 1, label 1: \"Embedded image \\\"%2%1.png") + tail }));
+            QStringLiteral("Error: Object 2 (image #1), page 1, label 1: \"Embedded image \\\"%2%1.png")
+                + tail }));
     QCOMPARE(entries(mWork->path()), QStringList());
 }
 
@@ -873,5 +942,137 @@ void TestBatchProject::barcodesOnThePrintersDots()
     }
 }
 
+void TestBatchProject::templateLengthsPastAnyPaper_data()
+{
+    QTest::addColumn<QString>("tmplate"); // the Template element
+    QTest::addColumn<QString>("objectX"); // where the text lies
+    QTest::addColumn<QString>("error"); // empty: the project prints
+    const auto sheet = [](const QString &page, const QString &label, const QString &layout) {
+        return QStringLiteral(
+            "<Template brand=\"Test\" part=\"Far\" %1>\n"
+            "    <Label-rectangle id=\"0\" %2 round=\"0mm\" x_waste=\"0pt\" y_waste=\"0pt\">\n"
+            "      <Layout %3/>\n    </Label-rectangle>\n  </Template>")
+            .arg(page, label, layout);
+    };
+    const QString a4 = QStringLiteral("size=\"A4\"");
+    const QString label = QStringLiteral("width=\"50mm\" height=\"30mm\"");
+    const QString refused = QStringLiteral("Error: template \"Test Far\": ");
+    // What real sheets and rolls hold prints.
+    QTest::newRow("a label in the far corner of A3") << sheet(QStringLiteral("size=\"A3\""), label,
+        QStringLiteral("nx=\"1\" ny=\"1\" x0=\"240mm\" y0=\"385mm\" dx=\"50mm\" dy=\"30mm\""))
+                                                     << QStringLiteral("2mm") << QString();
+    QTest::newRow("a label 10 m long")
+        << sheet(QStringLiteral("size=\"Other\" width=\"100mm\" height=\"10000mm\""),
+               QStringLiteral("width=\"90mm\" height=\"9990mm\""),
+               QStringLiteral("nx=\"1\" ny=\"1\" x0=\"5mm\" y0=\"5mm\" dx=\"90mm\" dy=\"9990mm\""))
+        << QStringLiteral("2mm") << QString();
+    QTest::newRow("layout origin 1e20 in")
+        << sheet(a4, label,
+               QStringLiteral("nx=\"1\" ny=\"1\" x0=\"1e20in\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\""))
+        << QStringLiteral("2mm") << refused + QStringLiteral("its layout of 1 x 1 labels at x0 2.54e+21 mm");
+    QTest::newRow("layout pitch 1e300 mm") << sheet(
+        a4, label, QStringLiteral("nx=\"2\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"1e300mm\" dy=\"30mm\""))
+                                           << QStringLiteral("2mm")
+                                           << refused + QStringLiteral("its layout of 2 x 1 labels");
+    QTest::newRow("many labels of a sane pitch reaching far")
+        << sheet(a4, label,
+               QStringLiteral("nx=\"10000\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\""))
+        << QStringLiteral("2mm") << refused + QStringLiteral("its layout of 10000 x 1 labels");
+    QTest::newRow("label 1e20 in wide")
+        << sheet(a4, QStringLiteral("width=\"1e20in\" height=\"30mm\""),
+               QStringLiteral("nx=\"1\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\""))
+        << QStringLiteral("2mm") << refused + QStringLiteral("its label of 2.54e+21 mm x 30 mm");
+    QTest::newRow("page 1e20 in wide")
+        << sheet(QStringLiteral("size=\"Other\" width=\"1e20in\" height=\"40mm\""), label,
+               QStringLiteral("nx=\"1\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\""))
+        << QStringLiteral("2mm") << refused + QStringLiteral("its page width of 2.54e+21 mm");
+    // The same bound for what is drawn on the label.
+    QTest::newRow("object 1e20 in away")
+        << sheet(a4, label, QStringLiteral("nx=\"1\" ny=\"1\" x0=\"0mm\" y0=\"0mm\" dx=\"50mm\" dy=\"30mm\""))
+        << QStringLiteral("1e20in")
+        << QStringLiteral("Error: Object 1 (text #0), page 1, label 1: \"Position or size past any paper "
+                          "(2.54e+21 mm from the label's corner)\"");
+}
+
+// A template length past any paper made a PDF whose content stream no reader can parse, with
+// exit 0. Such a template is refused by name, an object so placed by its label; what real sheets
+// and rolls hold still prints.
+void TestBatchProject::templateLengthsPastAnyPaper()
+{
+    QFETCH(QString, tmplate);
+    QFETCH(QString, objectX);
+    QFETCH(QString, error);
+    QFile project(mWork->filePath(QStringLiteral("far.talv")));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write(QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n  %1\n"
+        "  <Objects id=\"0\" rotate=\"false\">\n"
+        "    <Object-text x=\"%2\" y=\"2mm\" w=\"40mm\" h=\"20mm\" font_family=\"DejaVu Sans\" "
+        "font_size=\"12\"><p>Far away</p></Object-text>\n"
+        "  </Objects>\n  <Data/>\n</Quorvel-document>\n")
+                      .arg(tmplate, objectX)
+                      .toUtf8());
+    project.close();
+    const BatchRun r = mBatch.run({ "-o", "far.pdf", "far.talv" }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    if (error.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        int status = -1;
+        const QByteArray check = PdfTools::run(QStringLiteral("qpdf"),
+            { QStringLiteral("--check"), mWork->filePath(QStringLiteral("far.pdf")) }, &status);
+        QVERIFY2(status == 0, check.constData());
+        QCOMPARE(PdfTools::text(mWork->filePath(QStringLiteral("far.pdf"))).simplified(),
+            QStringLiteral("Far away"));
+        return;
+    }
+    QCOMPARE(r.exitCode, 255);
+    QVERIFY2(r.errorLines().value(0).startsWith(error), qPrintable(r.err));
+    QVERIFY2(!error.startsWith(QStringLiteral("Error: template"))
+            || r.errorLines().value(0).endsWith(
+                QStringLiteral("lies past any paper (at most 100000 mm); the template is refused.")),
+        qPrintable(r.err));
+    QCOMPARE(entries(mWork->path()), QStringList { QStringLiteral("far.talv") });
+}
+
+// With copies and a first position, the label's place in the run names neither the record to
+// mend nor the object: the line names both, the object by its place in the object list, kind
+// and number as the designer's object list shows them.
+void TestBatchProject::labelProblemsNameRecordAndObject()
+{
+    QFile csv(mWork->filePath(QStringLiteral("parcels.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("sku,tracking\nA1,T111\nA2,T222\nA3,\nA4,T444\n");
+    csv.close();
+    QFile project(mWork->filePath(QStringLiteral("parcels.talv")));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write(
+        "<?xml version=\"1.0\"?>\n<Quorvel-document version=\"4.0\">\n"
+        "  <Template brand=\"Test\" part=\"P1\" size=\"A4\" description=\"x\">\n"
+        "    <Label-rectangle id=\"0\" width=\"80mm\" height=\"40mm\" round=\"0mm\">\n"
+        "      <Layout nx=\"2\" ny=\"5\" x0=\"10mm\" y0=\"10mm\" dx=\"90mm\" dy=\"50mm\"/>\n"
+        "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"false\">\n"
+        "    <Object-text x=\"5mm\" y=\"2mm\" w=\"70mm\" h=\"8mm\" font_family=\"DejaVu Sans\" "
+        "font_size=\"10\"><p>${sku}</p></Object-text>\n"
+        "    <Object-barcode x=\"5mm\" y=\"10mm\" w=\"70mm\" h=\"12mm\" backend=\"zint\" style=\"code128\" "
+        "data=\"${sku}\"/>\n"
+        "    <Object-barcode x=\"5mm\" y=\"25mm\" w=\"70mm\" h=\"12mm\" backend=\"zint\" style=\"code128\" "
+        "data=\"${tracking}\"/>\n"
+        "  </Objects>\n  <Merge type=\"Text/Comma/Line1Keys\" src=\"parcels.csv\"/>\n  <Data/>\n"
+        "</Quorvel-document>\n");
+    project.close();
+    const BatchRun r
+        = mBatch.run({ "-c", "2", "-f", "3", "-o", "out.pdf", "parcels.talv" }, {}, mWork->path());
+    QVERIFY2(!r.crashed, qPrintable(r.err));
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        (QStringList {
+            QStringLiteral("Error: Record 3, object 3 (barcode #2), page 1, label 5: \"No barcode data\""),
+            QStringLiteral(
+                "Error: Record 3, object 3 (barcode #2), page 1, label 6: \"No barcode data\"") }));
+    QCOMPARE(entries(mWork->path()),
+        (QStringList { QStringLiteral("parcels.csv"), QStringLiteral("parcels.talv") }));
+}
+
 QTEST_GUILESS_MAIN(TestBatchProject)
+
 #include "tst_batchproject.moc"

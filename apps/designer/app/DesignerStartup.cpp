@@ -133,6 +133,11 @@ QString DesignerStartup::pluginLoadJournalPath()
     return talv::plugins::userDataPath(QStringLiteral("plugin-loading"));
 }
 
+QString DesignerStartup::disabledPluginsListPath()
+{
+    return talv::plugins::userDataPath(QStringLiteral("disabled-plugins.json"));
+}
+
 QString DesignerStartup::disablePluginThatStoppedTheLastRun(const QString &journalPath)
 {
     QString folder;
@@ -144,7 +149,9 @@ QString DesignerStartup::disablePluginThatStoppedTheLastRun(const QString &journ
     QFile::remove(journalPath);
     const QString name = id.isEmpty() ? folder : id;
     QString error;
-    if (talv::plugins::PluginManager::setPluginDisabled(folder, true, error)) {
+    // For this user only: another user's start never met that crash.
+    if (talv::plugins::PluginManager::disablePluginForUser(
+            folder, id, QStringLiteral("ended the designer while it loaded"), error)) {
         return QCoreApplication::translate("quorvel::DesignerStartup",
             "The plugin \"%1\" (%2) ended the designer the last time it was loaded and has been "
             "disabled. You can enable it again in the Plugin Manager.")
@@ -224,6 +231,7 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     barcode::Backends::init();
 
     setUserPluginsSkipped(parser.isSet(noUserPlugins));
+    talv::plugins::PluginManager::setDisabledListPath(disabledPluginsListPath());
     const QString journal = pluginLoadJournalPath();
     const QString stoppedLastRun = disablePluginThatStoppedTheLastRun(journal);
     talv::plugins::PluginManager::setLoadJournal(journal);

@@ -35,12 +35,14 @@ public:
     // window when none could be read. The windows are shown. From then on relative image names
     // are also looked for in the current folder.
     static QList<MainWindow *> openWindows(const QStringList &files);
-    // The file in which loading notes the plug-in whose code runs ("plugin-loading" in the user
-    // data folder).
+    // The file in which a crash inside a loading plug-in's code names that plug-in ("plugin-loading"
+    // in the user data folder), and the user's list of disabled plug-ins beside it.
     static QString pluginLoadJournalPath();
-    // When the journal names a plug-in, the process ended inside that plug-in's code last time:
-    // the plug-in is disabled and the journal removed. Gives the message for the user, naming the
-    // plug-in; empty when the journal names none.
+    static QString disabledPluginsListPath();
+    // When the journal names a plug-in, the process crashed inside that plug-in's code last time:
+    // the plug-in is disabled for this user (never in the shared plug-in folder) and the journal
+    // removed. Gives the message for the user, naming the plug-in; empty when the journal names
+    // none, as after an outside kill.
     static QString disablePluginThatStoppedTheLastRun(const QString &journalPath);
 };
 

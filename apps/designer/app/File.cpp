@@ -13,6 +13,7 @@
 #include "templates/Template.h"
 #include "templatesui/SelectProductDialog.h"
 #include "templatesui/TemplateDesigner.h"
+#include "widgets/PlainText.h"
 #include "widgets/WindowTitle.h"
 
 #include <QApplication>
@@ -173,6 +174,7 @@ model::Model *File::read(const QString &fileName)
     if (!document) {
         model::Settings::removeFromRecentFileList(fileName);
         QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
         box.setText(tr("Unable to open ") + QLatin1Char('"') + fileName + tr("\"."));
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -242,7 +244,8 @@ bool File::write(MainWindow *window, const QString &fileName)
     QString error;
     if (!model::XmlLabelVidavav::writeFile(document, fileName, &error)) {
         // The previous file is kept; the document stays modified, so nothing is lost.
-        QMessageBox::critical(window, windowTitleNamingProgramOnce(tr("Save Project — Quillmark Vidavav")),
+        plainMessage(window, QMessageBox::Critical,
+            windowTitleNamingProgramOnce(tr("Save Project — Quillmark Vidavav")),
             tr("Unable to save \"%1\".").arg(QDir::toNativeSeparators(fileName)) + QStringLiteral("\n\n")
                 + error);
         return false;
@@ -273,6 +276,7 @@ bool File::save(MainWindow *window)
                 .arg(QDir::toNativeSeparators(document->fileName())),
             QMessageBox::Yes | QMessageBox::No, window);
         box.setInformativeText(tr("Do you want to replace it with this window's version?"));
+        showMessageBoxAsPlainText(&box);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return false;

@@ -16,6 +16,7 @@
 #include "pages/VariablesView.h"
 #include "templatesui/PropertiesView.h"
 
+#include "widgets/PlainText.h"
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -123,10 +124,9 @@ MainWindow::MainWindow()
 
     // A label server started from the designer that ends by itself stops all printing of its
     // workspace: said where the operator looks, whether or not its dialog is open.
-    connect(LabelServerManager::instance(), &LabelServerManager::endedByItself, this, [this](const QString &cause) {
-        statusBar()->showMessage(
-            tr("The label server stopped by itself (%1); its jobs do not print until it is started again.")
-                .arg(cause));
+    // A start refused because another server holds the workspace is no crash: it names that server.
+    connect(LabelServerManager::instance(), &LabelServerManager::endedByItself, this, [this](const QString &) {
+        statusBar()->showMessage(LabelServerManager::endMessage(LabelServerManager::instance()->lastEnd()));
     });
 
     for (int page = EditPage; page < PageCount; ++page)
@@ -224,6 +224,16 @@ void MainWindow::setModel(model::Model *newModel)
     mModel = newModel;
     mRecoveredName.clear();
     mUndoRedoModel = mModel ? new UndoRedoModel(mModel) : nullptr;
+    // Every edit of the document, on whatever road, passes here: without "design" it is refused.
+    if (mUndoRedoModel) {
+        mUndoRedoModel->setEditGate([this](const QString &actionLabel) {
+            if (operators::requirePermission(this, QStringLiteral("design"), actionLabel))
+                return true;
+            // The operator may have changed since the window last looked: what it offers follows.
+            QTimer::singleShot(0, this, &MainWindow::manageActions);
+            return false;
+        });
+    }
 
     mPropertiesView->setModel(mModel, mUndoRedoModel);
     mLabelEditor->setModel(mModel, mUndoRedoModel);
@@ -270,6 +280,8 @@ void MainWindow::tellMergeSourceProblem()
         QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("mergeSourceProblemBox"));
     box->setInformativeText(reason);
+    // The reason names the source's file and what it holds.
+    showMessageBoxAsPlainText(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
@@ -369,7 +381,7 @@ bool MainWindow::isOkToClose()
     // Save and Save As are refused to an operator who may not design; so is this road to them.
     if (!operators::operatorHasPermission(QStringLiteral("design"))) {
         QMessageBox refused(QMessageBox::Warning, tr("Close project?"),
-            QStringLiteral("<b>") + tr("Close project \"%1\" without saving its changes?").arg(mModel->shortName())
+            QStringLiteral("<b>") + tr("Close project \"%1\" without saving its changes?").arg(mModel->shortName().toHtmlEscaped())
                 + QStringLiteral("</b><p>")
                 + tr("The active operator may not design, so the changes cannot be saved.")
                 + QStringLiteral("</p>"),
@@ -380,7 +392,7 @@ bool MainWindow::isOkToClose()
     }
 
     QMessageBox box(QMessageBox::Warning, tr("Save project?"),
-        QStringLiteral("<b>") + tr("Save changes to project \"%1\" before closing?").arg(mModel->shortName())
+        QStringLiteral("<b>") + tr("Save changes to project \"%1\" before closing?").arg(mModel->shortName().toHtmlEscaped())
             + QStringLiteral("</b><p>") + tr("Your changes will be lost if you don't save them.")
             + QStringLiteral("</p>"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);

@@ -31,6 +31,7 @@
 #include "production/ProductionTools.h"
 
 #include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,16 +87,18 @@ void MainWindow::fileOpenRecent()
     File::open(action->data().toString(), this);
 }
 
+// Save and Save As are refused to an operator who may not design, whoever asks for them (the
+// menu, the close prompt, a library or production tool).
 void MainWindow::fileSave()
 {
-    if (!mModel)
+    if (!mModel || !operators::operatorHasPermission(QStringLiteral("design")))
         return;
     File::save(this);
 }
 
 void MainWindow::fileSaveAs()
 {
-    if (!mModel)
+    if (!mModel || !operators::operatorHasPermission(QStringLiteral("design")))
         return;
     File::saveAs(this);
 }
@@ -234,8 +237,7 @@ bool MainWindow::beginEdit(const QString &gateLabel, const QString &checkpoint, 
         return false;
     if (needsSelection && mModel->isSelectionEmpty())
         return false;
-    mUndoRedoModel->checkpoint(checkpoint);
-    return true;
+    return mUndoRedoModel->checkpoint(checkpoint, gateLabel);
 }
 
 void MainWindow::editUndo()
@@ -281,8 +283,8 @@ void MainWindow::editContextPaste()
     }
     const QVariant data = action->data();
     const model::Point point = data.canConvert<model::Point>() ? data.value<model::Point>() : model::Point();
-    mUndoRedoModel->checkpoint(tr("Paste"));
-    mModel->paste(point);
+    if (mUndoRedoModel->checkpoint(tr("Paste")))
+        mModel->paste(point);
 }
 
 void MainWindow::editDuplicate()
@@ -481,6 +483,9 @@ void MainWindow::viewConfigurePrepressZones()
     const model::Distance bleedValue(bleed->value(), units);
     const model::Distance marginValue(margin->value(), units);
     const model::Distance safetyValue(safety->value(), units);
+    // The document's zones change with the gate's leave, like every edit (they make no undo step).
+    if (mModel && (!mUndoRedoModel || !mUndoRedoModel->mayEdit(tr("Configure Prepress Zones"))))
+        return;
     Settings::setPrepressBleed(bleedValue);
     Settings::setPrepressMargin(marginValue);
     Settings::setPrepressSafety(safetyValue);
@@ -549,8 +554,8 @@ void MainWindow::viewConfigureSoftProof()
         QString error;
         if (model::ColorManagement::isValidProfile(path, &error))
             return true;
-        QMessageBox::warning(
-            this, tr("Soft Proof ICC"), tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
+        plainMessage(
+            this, QMessageBox::Warning, tr("Soft Proof ICC"), tr("%1 profile is not valid:\n%2\n\n%3").arg(label, path, error));
         return false;
     };
     if (!valid(tr("Source ICC"), sourcePath))
@@ -558,7 +563,7 @@ void MainWindow::viewConfigureSoftProof()
     // The soft proof converts to the destination as the exports will: a CMYK output profile.
     QString destinationError;
     if (!model::ColorManagement::isCmykOutputProfile(destinationPath, &destinationError)) {
-        QMessageBox::warning(this, tr("Soft Proof ICC"), destinationError);
+        plainMessage(this, QMessageBox::Warning, tr("Soft Proof ICC"), destinationError);
         return;
     }
     Settings::setSoftProofSourceIccPath(sourcePath);
@@ -754,8 +759,8 @@ void MainWindow::objectsToggleLock()
     if (!mModel || !mUndoRedoModel || mModel->isSelectionEmpty())
         return;
     const bool whollyLocked = selectionHasLockedObjects() && !selectionHasUnlockedObjects();
-    mUndoRedoModel->checkpoint(whollyLocked ? tr("Unlock Selection") : tr("Lock Selection"));
-    setSelectedObjectsLocked(!whollyLocked);
+    if (mUndoRedoModel->checkpoint(whollyLocked ? tr("Unlock Selection") : tr("Lock Selection"), tr("Lock Selection")))
+        setSelectedObjectsLocked(!whollyLocked);
 }
 
 // ---- Tools and help
@@ -822,11 +827,7 @@ library::LibraryHost MainWindow::libraryHost()
     host.window = this;
     host.model = [this] { return mModel; };
     host.undoRedoModel = [this] { return mUndoRedoModel; };
-    // Save is refused to an operator who may not design, also when a tool asks for it.
-    host.fileSave = [this] {
-        if (operators::operatorHasPermission(QStringLiteral("design")))
-            fileSave();
-    };
+    host.fileSave = [this] { fileSave(); };
     host.mayDesign = [] { return operators::operatorHasPermission(QStringLiteral("design")); };
     host.showStatus
         = [this](const QString &text, int timeoutMs) { statusBar()->showMessage(text, timeoutMs); };

@@ -19,6 +19,7 @@
 #include "templates/StrUtil.h"
 #include "widgets/VerticalScrollArea.h"
 
+#include "widgets/PlainText.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -172,7 +173,8 @@ void appendObjectListObjectRow(ObjectRowBuild &build, const ObjectRowTexts &row)
     if (icon == build.icons.end())
         icon = build.icons.insert(iconKey, build.window->objectListIcon(object));
     item->setIcon(*icon);
-    item->setToolTip(row.toolTip);
+    // Object texts and group names come from the project file.
+    item->setToolTip(plainToolTip(row.toolTip));
     item->setSizeHint(QSize(0, 44));
     if (object->groupId() >= 1)
         item->setBackground(MainWindow::objectListGroupColor(object->groupId()).lighter(192));
@@ -193,7 +195,7 @@ QListWidgetItem *appendObjectListGroupHeader(
 {
     auto *item = new QListWidgetItem(text);
     item->setData(kHeaderRole, 1);
-    item->setToolTip(toolTip);
+    item->setToolTip(plainToolTip(toolTip));
     item->setSizeHint(QSize(0, 28));
     // Not selectable and not draggable, yet enabled, so that clicks and double-clicks reach it.
     item->setFlags(Qt::ItemIsEnabled);
@@ -1049,7 +1051,8 @@ void MainWindow::toggleTargetsVisibility(const QList<ModelObject *> &targets)
     bool anyVisible = false;
     for (ModelObject *object : targets)
         anyVisible = anyVisible || object->isVisible();
-    mUndoRedoModel->checkpoint(anyVisible ? tr("Hide Selection") : tr("Show Selection"));
+    if (!mUndoRedoModel->checkpoint(anyVisible ? tr("Hide Selection") : tr("Show Selection")))
+        return;
     setSelectedObjectsVisible(!anyVisible);
 }
 
@@ -1061,7 +1064,8 @@ void MainWindow::toggleTargetsLock(const QList<ModelObject *> &targets)
     bool anyUnlocked = false;
     for (ModelObject *object : targets)
         anyUnlocked = anyUnlocked || !object->isLocked();
-    mUndoRedoModel->checkpoint(anyUnlocked ? tr("Lock Selection") : tr("Unlock Selection"));
+    if (!mUndoRedoModel->checkpoint(anyUnlocked ? tr("Lock Selection") : tr("Unlock Selection")))
+        return;
     setSelectedObjectsLocked(anyUnlocked);
 }
 
@@ -1085,7 +1089,8 @@ void MainWindow::runGroupCommand(const QString &checkpoint, bool visibility, boo
     if (objects.isEmpty())
         return;
     applyObjectListSelection(objects);
-    mUndoRedoModel->checkpoint(checkpoint);
+    if (!mUndoRedoModel->checkpoint(checkpoint))
+        return;
     if (visibility)
         setSelectedObjectsVisible(value);
     else
@@ -1115,12 +1120,12 @@ void MainWindow::onObjectListUnlockCurrentGroup()
 void MainWindow::onObjectListRenameCurrentGroup()
 {
     const int groupId = currentObjectListHeaderGroupId();
-    if (groupId <= 0)
+    if (groupId <= 0 || !mUndoRedoModel || !mUndoRedoModel->mayEdit(tr("Rename Group")))
         return;
     bool accepted = false;
     const QString answer = QInputDialog::getText(this, tr("Rename Group"), tr("Group display name:"),
         QLineEdit::Normal, mModel ? mModel->groupDisplayName(groupId) : QString(), &accepted);
-    if (!accepted || !mModel)
+    if (!accepted || !mModel || !mUndoRedoModel || !mUndoRedoModel->checkpoint(tr("Rename Group")))
         return;
     const QString name = answer.trimmed();
     if (name.isEmpty())
@@ -1133,9 +1138,11 @@ void MainWindow::onObjectListRenameCurrentGroup()
 void MainWindow::onObjectListResetCurrentGroupName()
 {
     const int groupId = currentObjectListHeaderGroupId();
-    if (groupId <= 0 || !mModel)
+    if (groupId <= 0 || !mModel || !mUndoRedoModel)
         return;
     if (!mModel->groupDisplayName(groupId).trimmed().isEmpty()) {
+        if (!mUndoRedoModel->checkpoint(tr("Reset Group Name")))
+            return;
         mModel->clearGroupDisplayName(groupId);
         refreshObjectList();
     }
@@ -1252,8 +1259,8 @@ void MainWindow::onObjectListRowsMoved()
     // A drop of several rows reports one move per row; the first report applies them all.
     if (ids == current)
         return;
-    if (ids.size() == mModel->objectList().size()) {
-        mUndoRedoModel->checkpoint(tr("Reorder Objects"));
+    // A refused reorder puts the rows back where the document has them.
+    if (ids.size() == mModel->objectList().size() && mUndoRedoModel->checkpoint(tr("Reorder Objects"))) {
         mModel->reorderObjects(ids);
         refreshObjectList();
         manageActions();

@@ -2,6 +2,7 @@
 
 #include "PluginFolders.h"
 #include "pluginhost/PluginDisplayName.h"
+#include "widgets/PlainText.h"
 #include "widgets/TableColumns.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,8 @@ PluginManagerDialog::PluginManagerDialog(
     mLogger = new DialogLogger(this);
     mContext = new DialogPluginContext(mLogger);
     refresh();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 PluginManagerDialog::~PluginManagerDialog()
@@ -301,7 +304,7 @@ void PluginManagerDialog::addPluginRow(const PluginInfo &entry, const QString &s
         const QStringList dependents = dependentsForPlugin(manifest.id);
         if (!dependents.isEmpty()) {
             canToggle = false;
-            toggle->setToolTip(tr("Required by: %1").arg(dependents.join(QStringLiteral(", "))));
+            toggle->setToolTip(plainToolTip(tr("Required by: %1").arg(dependents.join(QStringLiteral(", ")))));
         }
     }
     toggle->setEnabled(canToggle);
@@ -384,7 +387,7 @@ void PluginManagerDialog::deletePlugin(const QString &displayName, const QString
 {
     if (!isInsideUserFolder(path))
         return;
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Delete Plugin"),
+    const QMessageBox::StandardButton answer = plainMessage(this, QMessageBox::Question, tr("Delete Plugin"),
         tr("Are you sure you want to permanently delete \"%1\"?\n\nDirectory: %2").arg(displayName, path),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
@@ -419,7 +422,7 @@ void PluginManagerDialog::installPluginFrom(const QString &folder)
     const QString target = userFolder.filePath(name);
     const bool replacing = QFileInfo::exists(target);
     if (replacing) {
-        const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Install Plugin"),
+        const QMessageBox::StandardButton answer = plainMessage(this, QMessageBox::Question, tr("Install Plugin"),
             tr("A plugin named \"%1\" already exists in the user plugins folder.\n\nOverwrite it?").arg(name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
@@ -454,7 +457,7 @@ void PluginManagerDialog::installPluginFrom(const QString &folder)
         refresh();
     } else {
         log(tr("Failed to copy plugin from %1 to %2").arg(folder, target));
-        QMessageBox::critical(this, tr("Install Plugin"),
+        plainMessage(this, QMessageBox::Critical, tr("Install Plugin"),
             tr("Could not copy the plugin directory.\nCheck write permissions on:\n%1")
                 .arg(mUserPluginsPath));
     }

@@ -6,6 +6,7 @@
 #include "output/CommandUi.h"
 #include "output/RecoveryCopyActions.h"
 
+#include "widgets/PlainText.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -99,6 +100,8 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(const QString &folder, MainWindow *wi
     updateState();
     if (mTable->rowCount() > 0)
         mTable->selectRow(0);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 void RecoveryCopiesDialog::updateState()

@@ -7,6 +7,7 @@
 #include "pluginhost/PluginDisplayName.h"
 #include "pluginhost/PluginManager.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
@@ -184,6 +185,8 @@ AutomationDialog::AutomationDialog(PluginManager *manager, QWidget *parent)
         for (const QString &line : end.lastLines)
             log(tr("[SERVER] %1").arg(line));
     }
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 AutomationDialog::~AutomationDialog() = default;
@@ -403,7 +406,26 @@ void AutomationDialog::onStopServer()
 void AutomationDialog::onServerFinished(int)
 {
     // The manager has recorded the end by now: a signal is named as a signal.
-    log(tr("[SERVER] Stopped with %1").arg(LabelServerManager::instance()->lastEnd().cause));
+    LabelServerManager *server = LabelServerManager::instance();
+    const LabelServerManager::End end = server->lastEnd();
+    log(tr("[SERVER] Stopped with %1").arg(end.cause));
+    refreshServerControls();
+    if (end.workspaceInUse.isEmpty())
+        return;
+    log(tr("[SERVER] %1").arg(LabelServerManager::endMessage(end)));
+    // A lock that a server on another host left (a copied or restored workspace) is taken over
+    // only on the operator's word.
+    const QString path = workspace();
+    if (!end.lockCanBeTakenOver || path.isEmpty()
+        || !confirmAutomationQuestion(this, tr("Label Server"),
+            tr("The label server did not start: %1.\nNo process on this computer holds that lock. If no label server "
+               "runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock "
+               "can be taken over.\n\nTake the lock over and start the server?")
+                .arg(end.workspaceInUse, end.lockHost)))
+        return;
+    log(tr("[SERVER] Taking over the workspace lock of host %1").arg(end.lockHost));
+    if (!server->start(path, LabelServerManager::LockTakeOver::LockOfAnotherHost))
+        log(tr("[SERVER] Failed to start: %1").arg(server->errorString()));
     refreshServerControls();
 }
 

@@ -1,5 +1,7 @@
 #include "AutomationPrompts.h"
 
+#include "widgets/PlainText.h"
+
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -32,15 +34,15 @@ void showAutomationMessage(QWidget *parent, QMessageBox::Icon icon, const QStrin
         hooks().message(parent, icon, title, text);
         return;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    plainMessage(parent, icon, title, text);
 }
 
 bool confirmAutomationQuestion(QWidget *parent, const QString &title, const QString &text)
 {
     if (hooks().confirm)
         return hooks().confirm(parent, title, text);
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return plainMessage(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
         == QMessageBox::Yes;
 }
 

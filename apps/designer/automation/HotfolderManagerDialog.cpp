@@ -4,6 +4,7 @@
 #include "LabelServerWorkspace.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -37,27 +38,30 @@ struct FieldRow
     const char *key;
     // Below the workspace, when the configuration gives no string.
     const char *defaultRelative;
+    // An intake the label server takes jobs from: only ever its workspace's own folder, which
+    // the server watches, never another that the configuration might name.
+    bool followsWorkspace;
 };
 
 const FieldRow kFieldRows[] = {
     { HotfolderManagerDialog::Workspace, "workspace",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Workspace"), nullptr, "workspacePath",
-        nullptr },
+        nullptr, false },
     { HotfolderManagerDialog::AutomationIncoming, "automationIncoming",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation incoming"), "automation", "incoming",
-        "automation/incoming" },
+        "automation/incoming", true },
     { HotfolderManagerDialog::AutomationRetry, "automationRetry",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation retry"), "automation", "retry",
-        "automation/retry" },
+        "automation/retry", true },
     { HotfolderManagerDialog::AutomationReprint, "automationReprint",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Automation reprint"), "automation", "reprint",
-        "automation/reprint" },
+        "automation/reprint", true },
     { HotfolderManagerDialog::PrintSpoolIncoming, "printSpoolIncoming",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "Print-spool incoming"), "printSpool",
-        "incoming", "print-spool/incoming" },
+        "incoming", "print-spool/incoming", true },
     { HotfolderManagerDialog::RipHotfolder, "ripHotfolder",
         QT_TRANSLATE_NOOP("quorvel::HotfolderManagerDialog", "RIP hotfolder"), "rip", "hotfolder",
-        "rip-hotfolder/incoming" },
+        "rip-hotfolder/incoming", false },
 };
 
 // One row of the folder table: a path field, or a folder below the workspace.
@@ -193,8 +197,8 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
             const QJsonValue given = row.group
                 ? config.value(QLatin1String(row.group)).toObject().value(QLatin1String(row.key))
                 : QJsonValue();
-            value = given.isString() ? given.toString()
-                                     : joinPath(workspace, QLatin1String(row.defaultRelative));
+            value = given.isString() && !row.followsWorkspace ? given.toString()
+                                                              : joinPath(workspace, QLatin1String(row.defaultRelative));
         }
         form->addRow(tr(row.label), hotfolderPathRow(row.field, value));
     }
@@ -245,6 +249,13 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
     layout->addLayout(tableButtons);
     layout->addLayout(dialogButtons);
 
+    // The intake fields follow the workspace, as the folders below it do.
+    connect(m_fields[Workspace], &QLineEdit::textChanged, this, [this](const QString &workspace) {
+        for (const FieldRow &row : kFieldRows) {
+            if (row.followsWorkspace)
+                m_fields[row.field]->setText(joinPath(workspace.trimmed(), QLatin1String(row.defaultRelative)));
+        }
+    });
     for (QLineEdit *edit : m_fields)
         connect(edit, &QLineEdit::textChanged, this, &HotfolderManagerDialog::refreshHotfolderStatus);
     connect(refresh, &QPushButton::clicked, this, &HotfolderManagerDialog::refreshHotfolderStatus);
@@ -274,6 +285,8 @@ HotfolderManagerDialog::HotfolderManagerDialog(const QJsonObject &config, QWidge
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     refreshHotfolderStatus();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 HotfolderManagerDialog::~HotfolderManagerDialog() = default;
@@ -339,6 +352,14 @@ QWidget *HotfolderManagerDialog::hotfolderPathRow(Field which, const QString &pa
     layout->addWidget(browse);
     layout->addWidget(open);
     m_fields[which] = edit;
+    if (kFieldRows[which].followsWorkspace) {
+        // The label server watches these folders of its workspace and no others: a job queued
+        // to another folder would be "queued" and never print.
+        edit->setReadOnly(true);
+        browse->setEnabled(false);
+        edit->setToolTip(tr("The label server takes jobs only from this folder of its workspace; it follows the "
+                            "workspace."));
+    }
 
     connect(browse, &QPushButton::clicked, this, [this, edit] {
         const QString start = edit->text().isEmpty() ? QDir::homePath() : edit->text();

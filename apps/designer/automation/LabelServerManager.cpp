@@ -1,5 +1,7 @@
 #include "LabelServerManager.h"
 
+#include "process/ServerLock.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +17,36 @@ constexpr int kStartTimeoutMs = 3000;
 constexpr int kStopTimeoutMs = 3000;
 // The output lines kept of a run, for its end.
 constexpr int kKeptLines = 20;
+// The status a refused start of the label server ends with.
+constexpr int kFailureStatus = 255;
+
+QString ageText(qint64 ageMs)
+{
+    const qint64 seconds = qMax<qint64>(0, ageMs) / 1000;
+    if (seconds < 120)
+        return LabelServerManager::tr("%n second(s)", nullptr, int(seconds));
+    if (seconds < 7200)
+        return LabelServerManager::tr("%n minute(s)", nullptr, int(seconds / 60));
+    if (seconds < 2 * 86400)
+        return LabelServerManager::tr("%n hour(s)", nullptr, int(seconds / 3600));
+    return LabelServerManager::tr("%n day(s)", nullptr, int(seconds / 86400));
+}
+
+// Who holds the workspace, when the run was refused for it: a lock file that names a holder
+// is still there after this run ended (its own lock goes with it).
+void describeHolder(const QString &workspace, LabelServerManager::End *end)
+{
+    const talv::process::ServerLockInfo lock = talv::process::serverLockInfo(workspace);
+    if (!lock.present || !lock.named)
+        return;
+    const QString age = lock.ageMs < 0 ? LabelServerManager::tr("of unknown age") : ageText(lock.ageMs);
+    end->workspaceInUse = LabelServerManager::tr(
+        "the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written "
+        "%6 ago)")
+                              .arg(workspace, lock.program, QString::number(lock.pid), lock.host, lock.path, age);
+    end->lockCanBeTakenOver = !lock.onThisHost && !lock.holderRunsHere();
+    end->lockHost = lock.host;
+}
 
 // Beside the designer (the install layout and the build tree's bin folder), then the
 // "labelserver" folder of a build tree seen from an application bundle's executable folder and
@@ -56,7 +88,9 @@ LabelServerManager::LabelServerManager(QObject *parent)
         if (!m_partialLine.trimmed().isEmpty())
             lines.append(m_partialLine.trimmed());
         m_lastEnd = End { QDateTime::currentDateTime(), endCause(exitCode, crashed), !m_stopRequested,
-            lines.mid(qMax(0, int(lines.size()) - kKeptLines)) };
+            lines.mid(qMax(0, int(lines.size()) - kKeptLines)), QString(), false, QString() };
+        if (!crashed && exitCode == kFailureStatus && !m_stopRequested)
+            describeHolder(m_workspace, &m_lastEnd);
         m_recentLines.clear();
         m_partialLine.clear();
         const bool byItself = m_lastEnd.byItself;
@@ -75,6 +109,19 @@ QString LabelServerManager::endCause(int exitCode, bool crashed)
     // Qt gives the signal of a crashed process as its exit code.
     const char *name = ::sigabbrev_np(exitCode);
     return name ? tr("signal SIG%1 (%2)").arg(QLatin1String(name)).arg(exitCode) : tr("signal %1").arg(exitCode);
+}
+
+QString LabelServerManager::endMessage(const End &end)
+{
+    if (end.workspaceInUse.isEmpty())
+        return tr("The label server stopped by itself (%1); its jobs do not print until it is started again.")
+            .arg(end.cause);
+    if (end.lockCanBeTakenOver)
+        return tr("The label server did not start: %1. No process here holds that lock; if no label server runs with "
+                  "this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.")
+            .arg(end.workspaceInUse, end.lockHost);
+    return tr("The label server did not start: %1. That server goes on printing the jobs of this workspace.")
+        .arg(end.workspaceInUse);
 }
 
 void LabelServerManager::keepOutput(const QString &text)
@@ -153,7 +200,7 @@ void LabelServerManager::setExtraArguments(const QStringList &arguments)
     m_extraArguments = arguments;
 }
 
-bool LabelServerManager::start(const QString &workspace)
+bool LabelServerManager::start(const QString &workspace, LockTakeOver takeOver)
 {
     if (isRunning())
         return true;
@@ -161,7 +208,11 @@ bool LabelServerManager::start(const QString &workspace)
     if (program.isEmpty())
         return false;
     m_stopRequested = false;
-    m_process->start(program, serverArguments(workspace) + m_extraArguments, QIODevice::ReadWrite);
+    m_workspace = workspace;
+    QStringList arguments = serverArguments(workspace) + m_extraArguments;
+    if (takeOver == LockTakeOver::LockOfAnotherHost)
+        arguments.append(QStringLiteral("--take-over-lock"));
+    m_process->start(program, arguments, QIODevice::ReadWrite);
     return m_process->waitForStarted(kStartTimeoutMs);
 }
 

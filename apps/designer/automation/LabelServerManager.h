@@ -41,9 +41,14 @@ public:
     // from a folder of their own). Empty restores the executable folder.
     void setSearchFolderForTests(const QString &folder);
 
+    // Whether a start may take over the workspace lock of a label server on another host that no
+    // running process holds (a workspace copied or restored from there): only on the operator's
+    // word, after a start was refused for it.
+    enum class LockTakeOver { No, LockOfAnotherHost };
+
     // Starts the server on the workspace and waits up to 3000 ms for it to start. True when it
     // started or was already starting or running. Creates nothing; shows nothing.
-    bool start(const QString &workspace);
+    bool start(const QString &workspace, LockTakeOver takeOver = LockTakeOver::No);
     // Terminates a running server, waits up to 3000 ms, then kills it.
     void stop();
 
@@ -64,10 +69,20 @@ public:
         QString cause;          // "exit code 0", "signal SIGSEGV (11)"
         bool byItself = false;  // not through stop()
         QStringList lastLines;  // the last lines of its console output
+        // When the server refused to start because another one holds the workspace: who holds
+        // it, in words for the operator; empty otherwise.
+        QString workspaceInUse;
+        // That holder is a lock of another host that no running process holds: a start with
+        // LockTakeOver::LockOfAnotherHost may take it over.
+        bool lockCanBeTakenOver = false;
+        QString lockHost;
     };
     End lastEnd() const { return m_lastEnd; }
     // The cause of an end in the words of End::cause.
     static QString endCause(int exitCode, bool crashed);
+    // What the designer says of a run that ended by itself: a refused start names the holder of
+    // the workspace, any other end says that printing has stopped.
+    static QString endMessage(const End &end);
 
 signals:
     // One chunk of console output, standard error merged in, decoded as local 8-bit text.
@@ -82,6 +97,7 @@ private:
     void keepOutput(const QString &text);
 
     QProcess *m_process;
+    QString m_workspace;
     QStringList m_extraArguments;
     QString m_searchFolder;
     bool m_stopRequested = false;

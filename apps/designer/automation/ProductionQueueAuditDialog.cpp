@@ -4,6 +4,7 @@
 #include "QueueAuditDiagnostic.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
@@ -277,30 +278,47 @@ ProductionQueueAuditDialog::ProductionQueueAuditDialog(
         QGuiApplication::clipboard()->setText(queueAuditTableLines(m_spoolerTable).join(QLatin1Char('\n')));
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProductionQueueAuditDialog::~ProductionQueueAuditDialog() = default;
 
-QMap<QString, QString> ProductionQueueAuditDialog::openSpoolerJobs()
+ProductionQueueAuditDialog::SpoolerJobs ProductionQueueAuditDialog::openSpoolerJobs()
 {
-    QMap<QString, QString> jobs;
+    SpoolerJobs jobs;
+    const QString program = QStringLiteral("lpstat");
     QProcess process;
-    process.start(QStringLiteral("lpstat"),
-        { QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o") });
+    process.start(program, { QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o") });
     if (!process.waitForFinished(kLpstatTimeoutMs)) {
+        if (process.error() == QProcess::FailedToStart) {
+            jobs.failure = tr("could not start %1: %2").arg(program, process.errorString());
+            return jobs;
+        }
         process.kill();
         process.waitForFinished(1000);
+        jobs.failure = tr("%1 did not answer within %2 ms").arg(program).arg(kLpstatTimeoutMs);
         return jobs;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        // lpstat says why on its first line ("lpstat: Scheduler is not running.").
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 0);
+        if (!said.isEmpty())
+            jobs.failure = said;
+        else if (process.exitStatus() != QProcess::NormalExit)
+            jobs.failure = tr("%1 was killed by signal %2").arg(program).arg(process.exitCode());
+        else
+            jobs.failure = tr("%1 exited with code %2").arg(program).arg(process.exitCode());
         return jobs;
+    }
+    jobs.asked = true;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     for (const QString &part : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QString line = part.trimmed();
         const QString id = line.split(blanks).value(0).trimmed();
         if (!id.isEmpty())
-            jobs.insert(id, line);
+            jobs.open.insert(id, line);
     }
     return jobs;
 }
@@ -312,7 +330,7 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
     const QVariantList staleJobs = result.metadata.value(QStringLiteral("staleJobs")).toList();
     const QVariantList recentLogs = result.metadata.value(QStringLiteral("recentLogs")).toList();
     const QString rememberedQueue = m_queueFilter->currentData().toString();
-    const QMap<QString, QString> openJobs = openSpoolerJobs();
+    const SpoolerJobs spooler = openSpoolerJobs();
 
     const auto count
         = [&summary](const char *key) { return QString::number(summary.value(QLatin1String(key)).toInt()); };
@@ -364,20 +382,24 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
             queueCell->setData(JobPathRole, text(file, "path"));
             QTableWidgetItem *stateCell = cell(state.isEmpty() ? QStringLiteral("ready") : state);
             const QString unreadable = text(file, "unreadableReason");
-            stateCell->setToolTip(unreadable.isEmpty() ? text(file, "waitingReason") : unreadable);
+            stateCell->setToolTip(plainToolTip(unreadable.isEmpty() ? text(file, "waitingReason") : unreadable));
             QTableWidgetItem *backendCell = cell(backendJobId);
-            QString spooler;
-            if (!backendJobId.isEmpty()) {
-                const auto open = openJobs.constFind(backendJobId);
-                if (open != openJobs.constEnd())
-                    backendCell->setToolTip(open.value());
-                spooler = open != openJobs.constEnd() ? tr("Open in spooler") : tr("Not open / done");
+            QString spoolerText;
+            if (!backendJobId.isEmpty() && !spooler.asked) {
+                // Not asked is not finished: a job taken for done would be sent a second time.
+                spoolerText = tr("Could not ask the spooler: %1").arg(spooler.failure);
+                backendCell->setToolTip(plainToolTip(spoolerText));
+            } else if (!backendJobId.isEmpty()) {
+                const auto open = spooler.open.constFind(backendJobId);
+                if (open != spooler.open.constEnd())
+                    backendCell->setToolTip(plainToolTip(open.value()));
+                spoolerText = open != spooler.open.constEnd() ? tr("Open in spooler") : tr("Not open / done");
             } else if (!unreadable.isEmpty()) {
-                spooler = tr("Unreadable: the job file %1.").arg(unreadable);
+                spoolerText = tr("Unreadable: the job file %1.").arg(unreadable);
             } else {
-                spooler = text(file, "dispatchStatus");
-                if (spooler.isEmpty())
-                    spooler = text(file, "dispatchRoute");
+                spoolerText = text(file, "dispatchStatus");
+                if (spoolerText.isEmpty())
+                    spoolerText = text(file, "dispatchRoute");
             }
 
             m_jobTable->setItem(jobRow, JobQueue, queueCell);
@@ -386,7 +408,7 @@ void ProductionQueueAuditDialog::applyQueueAuditResult(const AutomationResult &r
             m_jobTable->setItem(jobRow, JobFile, cell(fileName));
             m_jobTable->setItem(jobRow, JobBackend, backendCell);
             m_jobTable->setItem(jobRow, JobPrinter, cell(text(file, "printerName")));
-            m_jobTable->setItem(jobRow, JobSpooler, cell(spooler));
+            m_jobTable->setItem(jobRow, JobSpooler, cell(spoolerText));
             m_jobTable->setItem(
                 jobRow, JobAge, cell(QString::number(file.value(QStringLiteral("ageSeconds")).toLongLong())));
             m_jobTable->setItem(
@@ -575,15 +597,15 @@ void ProductionQueueAuditDialog::runQueueAction(QueueJobAction action)
             && !confirmAutomationQuestion(this, title, question.arg(fileName, earlierPrint)))
             return;
     } else if (action == QueueJobAction::Cancel) {
-        // The render goes on meanwhile; the server drops its output when it finds the job gone,
-        // but a render that has already reached the print spool prints. (Priority takes only
-        // incoming jobs, which no render has started.)
-        const QString started = queueJobRenderInProgress(queue, path);
-        if (!started.isEmpty()
-            && !confirmAutomationQuestion(this, title,
-                tr("The label server started rendering the job %1 at %2.\nIf that render has already reached "
-                   "the print spool, the job prints although it is cancelled.\n\nCancel it anyway?")
-                    .arg(fileName, started)))
+        // The job goes with every copy of it not yet sent (a render still running drops its
+        // output once it finds the job gone); only what may have printed stays, and is named.
+        const QString refused = queueJobCancelRefusal(m_workspace, queue, path);
+        if (!refused.isEmpty()) {
+            showAutomationMessage(this, QMessageBox::Information, title, refused);
+            return;
+        }
+        const QString question = queueJobCancelQuestion(m_workspace, queue, path);
+        if (!question.isEmpty() && !confirmAutomationQuestion(this, title, question))
             return;
     }
     QString reason;

@@ -62,9 +62,16 @@ public:
     void loadJobEventRows();
     // The eight texts of a log entry that the log search and the job match look into.
     static QString jobEventSearchText(const QVariantMap &entry);
-    // Print-system job id -> its line of `lpstat -W not-completed -o`; empty when the command
-    // is missing, fails or takes longer than 5000 ms.
-    static QMap<QString, QString> openSpoolerJobs();
+    // The print system's open jobs as `lpstat -W not-completed -o` lists them: job id -> its
+    // line. When the command is missing, fails or takes longer than 5000 ms, the spooler could
+    // not be asked: `failure` says why, and no job may be taken for a finished one.
+    struct SpoolerJobs
+    {
+        bool asked = false;
+        QString failure;
+        QMap<QString, QString> open;
+    };
+    static SpoolerJobs openSpoolerJobs();
 
     QLabel *summaryLabel() const { return m_summaryLabel; }
     QTableWidget *queueTable() const { return m_queueTable; }

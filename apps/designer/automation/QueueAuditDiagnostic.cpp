@@ -2,6 +2,7 @@
 #include "QueueAuditTexts_p.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTableWidget>
@@ -83,10 +84,10 @@ void printerSpoolerStatus(QTableWidget *table)
             status = QueueAuditTexts::tr("OK");
 
         QTableWidgetItem *label = readOnlyItem(QueueAuditTexts::tr(check.label));
-        label->setToolTip(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+        label->setToolTip(plainToolTip(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '))));
         const QString shown = output.isEmpty() ? QueueAuditTexts::tr("(no output)") : output;
         QTableWidgetItem *text = readOnlyItem(shown);
-        text->setToolTip(shown);
+        text->setToolTip(plainToolTip(shown));
         table->setItem(row, 0, label);
         table->setItem(row, 1, readOnlyItem(status));
         table->setItem(row, 2, text);

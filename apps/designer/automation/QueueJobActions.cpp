@@ -2,6 +2,8 @@
 #include "QueueAuditTexts_p.h"
 
 #include "process/EarlierPrint.h"
+#include "process/JobCancel.h"
+#include "process/SpoolLock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUuid>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +28,8 @@ namespace {
 const QLatin1String kSidecarSuffix(".job.json");
 const QLatin1String kPriorityPrefix("0000-priority-");
 constexpr int kMaxNumberedName = 9999;
+// How long an action waits for the label server to finish sending one job.
+constexpr int kSpoolLockWaitMs = 5000;
 
 // The keys a duplicate starts without: the history of the job it was copied from.
 const char *const kDuplicateRemovedKeys[] = { "receivedAt", "claimedAt", "processedAt", "failedAt",
@@ -501,6 +507,69 @@ bool retryJob(const QString &workspace, const QString &queue, const QString &pat
         targetPath);
 }
 
+// The selected job file as the cancel rule looks at it.
+talv::process::QueuedJobFile selectedJobFile(const QString &queue, const QString &path)
+{
+    QByteArray bytes;
+    talv::process::QueuedJobFile file;
+    file.path = path;
+    file.printSpool = isSidecar(queue, path);
+    file.state = queue.section(QLatin1Char('.'), 1);
+    if (readFile(path, &bytes))
+        file.content = QJsonDocument::fromJson(bytes).object();
+    return file;
+}
+
+QString queueOf(const talv::process::QueuedJobFile &file)
+{
+    return (file.printSpool ? QStringLiteral("print-spool.") : QStringLiteral("automation.")) + file.state;
+}
+
+// Cancel: the job and every copy of it that the print spool holds unsent go to error, the
+// copies first; what may already have printed stays where it is (the rule of the label
+// server's cancel, process/JobCancel.h). Called with the print spool locked.
+bool cancelJob(const QString &workspace, const QString &queue, const QString &path, const QString &reason,
+    QString *error, QString *targetPath)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return fail(error, QueueAuditTexts::tr("Selected job file does not exist."));
+    const QString selectedId = talv::process::cancelJobId(selectedJobFile(queue, path));
+    QString selectedTarget;
+    bool movedAny = false;
+    // The label server may still file the job (a render that ends) while this runs: a file that
+    // is gone when it is moved is looked for again where it went.
+    for (int round = 0; round < 3; ++round) {
+        const talv::process::CancelPlan plan = round == 0 || selectedId.isEmpty()
+            ? queueJobCancelPlan(workspace, queue, path)
+            : talv::process::planCancel(talv::process::jobFilesOf(workspace, selectedId));
+        if (plan.cancel.isEmpty()) {
+            if (movedAny)
+                break;
+            return fail(error, queueJobCancelRefusal(workspace, queue, path));
+        }
+        bool vanished = false;
+        for (const talv::process::QueuedJobFile &file : plan.cancel) {
+            QString target;
+            const QString fileQueue = queue.startsWith(QLatin1String("legacy.")) ? queue : queueOf(file);
+            if (!moveJob(workspace, fileQueue, file.path, QStringLiteral("error"), QStringLiteral("cancel"), reason,
+                    error, &target)) {
+                if (QFileInfo::exists(file.path) || round == 2)
+                    return false;
+                vanished = true;
+                break;
+            }
+            movedAny = true;
+            if (file.path == path || selectedTarget.isEmpty())
+                selectedTarget = target;
+        }
+        if (!vanished)
+            break;
+    }
+    if (targetPath)
+        *targetPath = selectedTarget;
+    return true;
+}
+
 bool stampAndMove(const QString &workspace, const QString &queue, const QString &path,
     const QJsonObject &stamps, const QString &state, const QString &action, const QString &reason,
     QString *error, QString *targetPath)
@@ -696,9 +765,63 @@ QString queueJobEarlierPrint(const QString &queue, const QString &path)
     return document.isObject() ? talv::process::earlierPrintEvidence(document.object()) : QString();
 }
 
+talv::process::CancelPlan queueJobCancelPlan(const QString &workspace, const QString &queue, const QString &path)
+{
+    const talv::process::QueuedJobFile selected = selectedJobFile(queue, path);
+    // The hot folder's own queues hold no label-server jobs: the file alone.
+    const QString jobId = queue.startsWith(QLatin1String("legacy.")) ? QString() : talv::process::cancelJobId(selected);
+    QList<talv::process::QueuedJobFile> files = talv::process::jobFilesOf(workspace, jobId);
+    const bool listed = std::any_of(files.begin(), files.end(),
+        [&path](const talv::process::QueuedJobFile &file) { return QFileInfo(file.path) == QFileInfo(path); });
+    if (!listed && QFileInfo::exists(path))
+        files.prepend(selected);
+    return talv::process::planCancel(files);
+}
+
+QString queueJobCancelRefusal(const QString &workspace, const QString &queue, const QString &path)
+{
+    // A file gone meanwhile is the action's own failure.
+    if (!QFileInfo::exists(path))
+        return QString();
+    const talv::process::CancelPlan plan = queueJobCancelPlan(workspace, queue, path);
+    if (!plan.cancel.isEmpty())
+        return QString();
+    const QString name = QFileInfo(path).fileName();
+    if (!plan.mayHavePrinted.isEmpty())
+        return QueueAuditTexts::tr("The job %1 can no longer be cancelled: it may already have printed.\n%2")
+            .arg(name, plan.mayHavePrinted.join(QLatin1Char('\n')));
+    return QueueAuditTexts::tr("The job %1 is in error or deleted already: there is nothing left to cancel.").arg(name);
+}
+
+QString queueJobCancelQuestion(const QString &workspace, const QString &queue, const QString &path)
+{
+    const talv::process::CancelPlan plan = queueJobCancelPlan(workspace, queue, path);
+    const bool done = queue.endsWith(QLatin1String(".done"));
+    if (plan.cancel.isEmpty() || (!done && plan.mayHavePrinted.isEmpty()))
+        return QString();
+    QStringList moved;
+    for (const talv::process::QueuedJobFile &file : plan.cancel)
+        moved.append(QFileInfo(file.path).fileName());
+    QString text = done ? QueueAuditTexts::tr("The job %1 is filed as done.").arg(QFileInfo(path).fileName())
+                        : QueueAuditTexts::tr("Parts of the job %1 may already have printed.").arg(QFileInfo(path).fileName());
+    text += QLatin1String("\n\n")
+        + QueueAuditTexts::tr("Cancel moves these to error, and none of them prints:\n%1").arg(moved.join(QLatin1Char('\n')));
+    if (!plan.mayHavePrinted.isEmpty())
+        text += QLatin1String("\n\n")
+            + QueueAuditTexts::tr("These may already have printed and stay as they are:\n%1")
+                  .arg(plan.mayHavePrinted.join(QLatin1Char('\n')));
+    return text + QLatin1String("\n\n") + QueueAuditTexts::tr("Cancel the job?");
+}
+
 bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QString &queue,
     const QString &path, const QString &reason, QString *error, QString *targetPath)
 {
+    // The label server neither claims nor sends a print-spool job while an action moves files:
+    // a job cancelled here is never sent by a dispatch that read it a moment before.
+    talv::process::SpoolLock spool(workspace);
+    if (!spool.lock(kSpoolLockWaitMs))
+        return fail(error,
+            QueueAuditTexts::tr("The label server is sending a job to the printer right now; try again in a moment."));
     switch (action) {
     case QueueJobAction::Priority:
         return prioritizeJob(workspace, queue, path, error, targetPath);
@@ -714,8 +837,7 @@ bool runQueueJobAction(QueueJobAction action, const QString &workspace, const QS
     case QueueJobAction::Retry:
         return retryJob(workspace, queue, path, error, targetPath);
     case QueueJobAction::Cancel:
-        return moveJob(workspace, queue, path, QStringLiteral("error"), QStringLiteral("cancel"), reason,
-            error, targetPath);
+        return cancelJob(workspace, queue, path, reason, error, targetPath);
     case QueueJobAction::Reprint:
         return reprintJob(workspace, queue, path, error, targetPath);
     case QueueJobAction::Duplicate:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process/JobCancel.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,16 @@ QString queueJobEarlierPrint(const QString &queue, const QString &path);
 // ".<file name>.render" lies beside the job file): the start time the record names; empty when
 // there is none. The render may reach the print spool whatever the operator does meanwhile.
 QString queueJobRenderInProgress(const QString &queue, const QString &path);
+
+// What Cancel takes: the job of the selected file with every copy of it that the print spool
+// holds unsent, and what of it may already have printed and stays (process/JobCancel.h, the
+// label server's rule).
+talv::process::CancelPlan queueJobCancelPlan(const QString &workspace, const QString &queue, const QString &path);
+// Why Cancel can take nothing of the selected job, translated; empty when it can.
+QString queueJobCancelRefusal(const QString &workspace, const QString &queue, const QString &path);
+// The question Cancel asks first, translated: for a job filed as done, and for one of which a
+// part may already have printed (it says what moves and what stays). Empty when it asks nothing.
+QString queueJobCancelQuestion(const QString &workspace, const QString &queue, const QString &path);
 
 // Runs an action whose selection and queue checks have passed; `reason` as the operator typed
 // it. False with the error text on failure. `targetPath` receives the file the action produced.

@@ -307,10 +307,9 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
             const QList<ModelObject *> members = groupMembers(badge);
             if (!members.isEmpty()) {
                 mModel->selectObjects(members);
-                if ((event->modifiers() & Qt::AltModifier) && mUndoRedoModel && !mReadOnly) {
-                    mUndoRedoModel->checkpoint(tr("Duplicate"));
+                if ((event->modifiers() & Qt::AltModifier) && mUndoRedoModel && !mReadOnly
+                    && mUndoRedoModel->checkpoint(tr("Duplicate")))
                     mModel->duplicateSelection();
-                }
             }
             startMove(g);
         } else if (!mModel->isSelectionAtomic() || handle.isNull()) {
@@ -422,7 +421,10 @@ void LabelEditor::mouseMoveEvent(QMouseEvent *event)
         // A pointer step that snaps back to the same place changes nothing, so it records no
         // undo step and leaves the modified flag alone.
         if (x != mMoveLastX || y != mMoveLastY) {
-            mUndoRedoModel->checkpoint(tr("Move"));
+            if (!mUndoRedoModel->checkpoint(tr("Move"))) {
+                mState = Idle;
+                break;
+            }
             mModel->moveSelection(x - mMoveLastX, y - mMoveLastY);
             mMoveLastX = x;
             mMoveLastY = y;
@@ -440,7 +442,10 @@ void LabelEditor::mouseMoveEvent(QMouseEvent *event)
             resizeSnap(&gx, &gy);
         else
             clearSnapIndicators();
-        mUndoRedoModel->checkpoint(tr("Resize"));
+        if (!mUndoRedoModel->checkpoint(tr("Resize"))) {
+            mState = Idle;
+            break;
+        }
         handleResizeMotion(gx, gy);
         update();
         break;
@@ -699,8 +704,7 @@ void LabelEditor::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Delete:
         // An empty selection or a locked object: the key is taken, nothing changes.
-        if (!mModel->isSelectionEmpty() && !selectionHasLockedObjects()) {
-            mUndoRedoModel->checkpoint(tr("Delete"));
+        if (!mModel->isSelectionEmpty() && !selectionHasLockedObjects() && mUndoRedoModel->checkpoint(tr("Delete"))) {
             mModel->deleteSelection();
             setCursor(Qt::ArrowCursor);
         }
@@ -721,10 +725,8 @@ void LabelEditor::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!mModel->isSelectionEmpty() && !selectionHasLockedObjects()) {
-        mUndoRedoModel->checkpoint(tr("Move"));
+    if (!mModel->isSelectionEmpty() && !selectionHasLockedObjects() && mUndoRedoModel->checkpoint(tr("Move")))
         mModel->moveSelection(dx, dy);
-    }
 }
 
 // Drops
@@ -754,19 +756,20 @@ void LabelEditor::dropEvent(QDropEvent *event)
     }
     // Drops land exactly where they fall: no rounding, no snapping.
     const Point point = widgetToLabel(event->position());
-    if (data->hasUrls()) {
-        mUndoRedoModel->checkpoint(tr("Drop"));
-        mModel->pasteAsUrls(data, point);
-    } else if (data->hasImage()) {
-        mUndoRedoModel->checkpoint(tr("Drop"));
-        mModel->pasteAsImage(data, point);
-    } else if (data->hasText()) {
-        mUndoRedoModel->checkpoint(tr("Drop"));
-        mModel->pasteAsText(data, point);
-    } else {
+    if (!data->hasUrls() && !data->hasImage() && !data->hasText()) {
         event->ignore();
         return;
     }
+    if (!mUndoRedoModel->checkpoint(tr("Drop"))) {
+        event->ignore();
+        return;
+    }
+    if (data->hasUrls())
+        mModel->pasteAsUrls(data, point);
+    else if (data->hasImage())
+        mModel->pasteAsImage(data, point);
+    else
+        mModel->pasteAsText(data, point);
     event->acceptProposedAction();
 }
 

@@ -58,10 +58,18 @@ UndoRedoModel::UndoRedoModel(model::Model *model)
 
 UndoRedoModel::~UndoRedoModel() = default;
 
-void UndoRedoModel::checkpoint(const QString &description)
+bool UndoRedoModel::mayEdit(const QString &actionLabel) const
 {
+    return !mEditGate || mEditGate(actionLabel);
+}
+
+bool UndoRedoModel::checkpoint(const QString &description, const QString &actionLabel)
+{
+    // Asked for every step, merged ones too: the operator may have changed since the first.
+    if (!mayEdit(actionLabel.isEmpty() ? description : actionLabel))
+        return false;
     if (!mForceNextCheckpoint && description == mLastDescription)
-        return;
+        return true;
 
     mRedoStack.clear();
     mUndoStack.push(new State(mModel, description, mRevision));
@@ -71,14 +79,15 @@ void UndoRedoModel::checkpoint(const QString &description)
     mForceNextCheckpoint = false;
     mLastDescription = description;
     emit changed();
+    return true;
 }
 
-void UndoRedoModel::undo()
+bool UndoRedoModel::undo()
 {
     // Callers enable Undo only while there is a step; an empty stack leaves the document alone.
+    if (mUndoStack.isEmpty() || !mayEdit(tr("Undo")))
+        return false;
     State *state = mUndoStack.pop();
-    if (!state)
-        return;
 
     // The present document goes to the other stack before it is replaced, so that redo gives
     // back exactly what was undone.
@@ -88,13 +97,14 @@ void UndoRedoModel::undo()
 
     mForceNextCheckpoint = true;
     emit changed();
+    return true;
 }
 
-void UndoRedoModel::redo()
+bool UndoRedoModel::redo()
 {
+    if (mRedoStack.isEmpty() || !mayEdit(tr("Redo")))
+        return false;
     State *state = mRedoStack.pop();
-    if (!state)
-        return;
 
     mUndoStack.push(new State(mModel, state->description, mRevision));
     mUndoStack.trim(kMaxSteps);
@@ -103,6 +113,7 @@ void UndoRedoModel::redo()
 
     mForceNextCheckpoint = true;
     emit changed();
+    return true;
 }
 
 void UndoRedoModel::restoreState(const State *state)

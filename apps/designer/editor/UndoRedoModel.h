@@ -4,16 +4,20 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace quorvel {
 
 namespace model {
 class Model;
 }
 
-// Snapshot undo and redo over one label document. Every editing command calls checkpoint()
-// with its translated description before it changes the document; a step is always a whole
-// copy of the document (Model::save) whose content undo and redo put back
-// (Model::restoreContent).
+// Snapshot undo and redo over one label document, and the one entry of every edit. Every road
+// that changes the document (commands, canvas, panels, pages, drops, paste, dialogs) calls
+// checkpoint() with its translated description before it changes anything, and changes nothing
+// when it answers false: the edit gate (the operator's "design" permission in the designer)
+// refused it. Undo and redo ask the same gate. A step is always a whole copy of the document
+// (Model::save) whose content undo and redo put back (Model::restoreContent).
 //
 // Successive checkpoints with the same description are merged into the first, unless the
 // document's selection changed or an undo or redo happened in between, so a drag or a run of
@@ -69,12 +73,25 @@ public:
     // Steps kept on each stack.
     static constexpr int kMaxSteps = 100;
 
+    // Asked before every edit with the action's translated name; false refuses it (and tells the
+    // user why). Unset: every edit may go on.
+    using EditGate = std::function<bool(const QString &actionLabel)>;
+
     explicit UndoRedoModel(model::Model *model);
     ~UndoRedoModel() override;
 
-    void checkpoint(const QString &description);
-    void undo();
-    void redo();
+    void setEditGate(EditGate gate) { mEditGate = std::move(gate); }
+    // Whether the gate lets an edit called `actionLabel` go on: for an edit that records no step
+    // of its own (a step of the same edit was recorded before). Asks the gate each time.
+    [[nodiscard]] bool mayEdit(const QString &actionLabel) const;
+
+    // Records the document as it is before an edit. False, with nothing recorded, when the gate
+    // refuses the edit: the caller must then leave the document as it is. `actionLabel` names
+    // the edit to the gate when it differs from the step's description.
+    [[nodiscard]] bool checkpoint(const QString &description, const QString &actionLabel = QString());
+    // False when the gate refuses, or when there is no step; the document is then unchanged.
+    bool undo();
+    bool redo();
 
     bool canUndo() const { return !mUndoStack.isEmpty(); }
     bool canRedo() const { return !mRedoStack.isEmpty(); }
@@ -97,6 +114,7 @@ private:
     void restoreState(const State *state);
 
     model::Model *mModel;
+    EditGate mEditGate;
     Stack mUndoStack;
     Stack mRedoStack;
     bool mForceNextCheckpoint = true;

@@ -14,6 +14,7 @@
 #include "pages/BarcodeMenuButton.h"
 
 #include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +132,8 @@ BarcodeAssistantDialog::BarcodeAssistantDialog(QWidget *parent)
     updateAssistantStyleOptions();
     mDescription->setText(mPresets.constFirst().description);
     updateAssistantValidation();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 BarcodeAssistantDialog::~BarcodeAssistantDialog() = default;
@@ -192,7 +195,7 @@ void BarcodeAssistantDialog::updateAssistantValidation()
     mStatus->setText(result.statusText);
     mStatus->setStyleSheet(result.styleSheet);
     if (result.setsToolTip)
-        mStatus->setToolTip(result.toolTip);
+        mStatus->setToolTip(plainToolTip(result.toolTip));
     if (!result.preview.isNull())
         mPreview->setPixmap(QPixmap::fromImage(result.preview));
     mInsert->setEnabled(mInsertAllowed && result.insertEnabled);
@@ -234,8 +237,9 @@ void runBarcodeAssistant(const LibraryHost &host)
     if (host.dialogs().exec(&dialog) != QDialog::Accepted || !dialog.insertButton()->isEnabled()
         || !host.designAllowed())
         return;
+    if (!undo->checkpoint(LibraryTexts::tr("Barcode Assistant")))
+        return;
     model::ModelBarcodeObject *object = dialog.createBarcodeObject(model->w(), model->h());
-    undo->checkpoint(LibraryTexts::tr("Barcode Assistant"));
     model->addObject(object);
     model->unselectAll();
     model->selectObject(object);

@@ -6,6 +6,9 @@
 #include "library/LibraryTexts_p.h"
 #include "library/LibraryUi.h"
 
+#include "barcode/Backends.h"
+#include "brekode/Barcode.h"
+#include "brekode/Factory.h"
 #include "editor/UndoRedoModel.h"
 #include "format/XmlLabelParser.h"
 #include "model/ColorNode.h"
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace quorvel::library {
 
@@ -96,6 +101,7 @@ struct BlockObject
     const char *styleId; // barcodes, backend "zint"
     bool lockAspect; // boxes
     double lineWidth; // boxes
+    const char *widest = nullptr; // barcodes: the data of the widest symbol their fields give
 };
 
 struct BlockRow
@@ -118,9 +124,11 @@ BlockObject text(const char *content, double x, double y, BlockLength w, double 
     return { BlockObject::Text, content, x, y, w, h, size, weight, grey, centred, nullptr, false, 0 };
 }
 
-BlockObject code(const char *data, const char *styleId, double x, double y, BlockLength w, double h)
+BlockObject code(
+    const char *data, const char *styleId, double x, double y, BlockLength w, double h, const char *widest)
 {
-    return { BlockObject::Barcode, data, x, y, w, h, 0, QFont::Normal, false, false, styleId, false, 0 };
+    return { BlockObject::Barcode, data, x, y, w, h, 0, QFont::Normal, false, false, styleId, false, 0,
+        widest };
 }
 
 BlockObject box(double x, double y, BlockLength w, double h, bool lockAspect, double lineWidth)
@@ -146,7 +154,9 @@ const QList<LayoutBlock> &layoutBlocks()
             } },
         { "udi-block", 28,
             {
-                { code("[01]${GTIN}[10]${LOT}[17]${EXPIRY}", "dmtx", 3, 5, fixedLength(16), 16),
+                // The longest lot GS1 allows, of letters and digits.
+                { code("[01]${GTIN}[10]${LOT}[17]${EXPIRY}", "dmtx", 3, 5, fixedLength(16), 16,
+                      "[01]09501101530003[10]Lot0123456789abcdefg[17]271231"),
                     { box(3, 5, fixedLength(16), 16, true, 1),
                         text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "DM"), 3, 5, fixedLength(16), 16, 8.0,
                             QFont::Bold, false, true) } },
@@ -165,7 +175,7 @@ const QList<LayoutBlock> &layoutBlocks()
                 { text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "GS1 HUMAN READABLE INTERPRETATION"), 3, 2,
                       blockWidth(-6), 6, 7.5, QFont::Bold, false),
                     {} },
-                { code("[00]${SSCC}", "gs1-128", 3, 9, blockWidth(-6), 11),
+                { code("[00]${SSCC}", "gs1-128", 3, 9, blockWidth(-6), 11, "[00]340123451234567895"),
                     { box(3, 10, blockWidth(-6), 9, false, 0.8),
                         text(QT_TRANSLATE_NOOP("quorvel::MainWindow", "(00) ${SSCC}"), 4.5, 10.5,
                             blockWidth(-9), 8, 8.0, QFont::DemiBold, false, true) } },
@@ -196,6 +206,8 @@ constexpr double MinBlockObjectMm = 25;
 constexpr double MinBlockScale = 0.5;
 // The share of the label a scaled block takes.
 constexpr double FittedBlockShare = 0.96;
+// The narrowest bar a label printer prints so that scanners read it: 2 dots of a 203 dpi head.
+constexpr double MinPrintableModuleMm = 2 * 25.4 / 203;
 
 struct BlockPlacement
 {
@@ -230,13 +242,54 @@ BlockPlacement placeBlock(const LayoutBlock &block, Distance w, Distance h)
     return p;
 }
 
-model::ModelObject *addBlockObject(model::Model *model, const BlockObject &o, const BlockPlacement &p)
+QRectF placedRect(const BlockObject &o, const BlockPlacement &p)
 {
     const double s = p.scale;
     const Distance x = p.x0 + libraryMm(o.x) * s;
     const Distance y = p.y0 + libraryMm(o.y) * s;
     const Distance w = (o.w.fromBlockWidth ? p.w0 + libraryMm(o.w.mm) : libraryMm(o.w.mm)) * s;
     const Distance h = libraryMm(o.h) * s;
+    return QRectF(x.pt(), y.pt(), w.pt(), h.pt());
+}
+
+// The narrowest module, in millimetres, of the block's barcodes as they print at this placement
+// (built as addLibraryBarcodeObject makes them: check digit and quiet zones on, no text) with the
+// widest data their fields give; infinite without a barcode that can be made.
+double narrowestModuleMm(const LayoutBlock &block, const BlockPlacement &p)
+{
+    double narrowest = std::numeric_limits<double>::infinity();
+    for (const BlockRow &row : block.rows) {
+        const BlockObject &o = row.object;
+        if (o.kind != BlockObject::Barcode || !o.widest)
+            continue;
+        const barcode::Style &style
+            = barcode::Backends::style(QStringLiteral("zint"), QString::fromLatin1(o.styleId));
+        if (!(style != barcode::Backends::defaultStyle()))
+            continue;
+        std::unique_ptr<brekode::Barcode> code(brekode::Factory::createBarcode(style.fullId().toStdString()));
+        if (!code)
+            continue;
+        code->setChecksum(true);
+        code->setShowText(false);
+        code->setQuietZone(true);
+        const QRectF rect = placedRect(o, p);
+        code->build(o.widest, rect.width(), rect.height());
+        for (const double module : { code->moduleWidth(), code->moduleHeight() }) {
+            if (module > 0)
+                narrowest = std::min(narrowest, Distance::pt(module).mm());
+        }
+    }
+    return narrowest;
+}
+
+model::ModelObject *addBlockObject(model::Model *model, const BlockObject &o, const BlockPlacement &p)
+{
+    const QRectF rect = placedRect(o, p);
+    const Distance x = Distance::pt(rect.x());
+    const Distance y = Distance::pt(rect.y());
+    const Distance w = Distance::pt(rect.width());
+    const Distance h = Distance::pt(rect.height());
+    const double s = p.scale;
     switch (o.kind) {
     case BlockObject::Text:
         return addLibraryTextObject(model, LibraryTexts::tr(o.content), o.weight,
@@ -257,10 +310,12 @@ void information(const LibraryHost &host, QWidget *parent, const QString &text, 
     host.dialogs().message(icon, parent, LibraryTexts::tr("Template & Asset Library"), text);
 }
 
-void checkpoint(const LibraryHost &host, const QString &description)
+// The edit's undo step, and the gate's leave for it: false, with nothing to be changed, when
+// there is no undo model or the gate refuses.
+bool checkpoint(const LibraryHost &host, const QString &description)
 {
-    if (UndoRedoModel *undo = host.currentUndoRedoModel())
-        undo->checkpoint(description);
+    UndoRedoModel *undo = host.currentUndoRedoModel();
+    return undo && undo->checkpoint(description);
 }
 
 } // namespace
@@ -298,12 +353,37 @@ QString layoutBlockRefusal(const model::Model *model, const QString &id)
     if (!block)
         return QString();
     const BlockPlacement p = placeBlock(*block, model->w(), model->h());
-    if (p.scale >= MinBlockScale)
+    const double module = narrowestModuleMm(*block, p);
+    if (p.scale >= MinBlockScale && module >= MinPrintableModuleMm)
         return QString();
+    if (module >= MinPrintableModuleMm)
+        return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
+                                "%1 x %2 mm.")
+            .arg(std::ceil(p.minimumW.mm()))
+            .arg(std::ceil(p.minimumH.mm()));
+
+    // Shrunk with the block, its barcode would print too fine to scan: the narrowest label, at
+    // the block's own height, on which its texts and its bars both print.
+    const Distance h = std::max(model->h(), libraryMm(block->heightMm));
+    const auto prints = [&](Distance w) {
+        const BlockPlacement at = placeBlock(*block, w, h);
+        return at.scale >= MinBlockScale && narrowestModuleMm(*block, at) >= MinPrintableModuleMm;
+    };
+    double low = model->w().mm();
+    double high = std::max(low, 1.0);
+    while (!prints(libraryMm(high)) && high < 100000)
+        high *= 2;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (low + high) / 2;
+        (prints(libraryMm(middle)) ? high : low) = middle;
+    }
     return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
-                            "%1 x %2 mm.")
-        .arg(std::ceil(p.minimumW.mm()))
-        .arg(std::ceil(p.minimumH.mm()));
+                            "%1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at "
+                            "203 dpi); here they would be %4 mm.")
+        .arg(std::ceil(high - 1e-9))
+        .arg(std::ceil(h.mm() - 1e-9))
+        .arg(MinPrintableModuleMm, 0, 'f', 2)
+        .arg(module, 0, 'f', 2);
 }
 
 bool addLibraryLayoutBlock(model::Model *model, const QString &id)
@@ -394,7 +474,10 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
                 QMessageBox::Warning);
             return false;
         }
-        undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"));
+        if (!undo->checkpoint(LibraryTexts::tr("Insert Reusable Object"))) {
+            qDeleteAll(objects);
+            return false;
+        }
         model::addIncomingObjects(model, objects, groupNames);
         return true;
     }
@@ -408,7 +491,8 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
         asset.sizeMm = QSizeF(24, 24);
         asset.metadata.insert(QStringLiteral("source"), QStringLiteral("library_templates"));
         asset.metadata.insert(QStringLiteral("assetId"), id);
-        checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
+        if (!checkpoint(host, LibraryTexts::tr("Insert Library Asset")))
+            return false;
         addImportedImageAsset(model, asset);
         return true;
     }
@@ -419,7 +503,8 @@ bool insertLibraryAsset(const LibraryHost &host, QWidget *parent, const QJsonObj
             return false;
         }
     }
-    checkpoint(host, LibraryTexts::tr("Insert Library Asset"));
+    if (!checkpoint(host, LibraryTexts::tr("Insert Library Asset")))
+        return false;
     if (type == QLatin1String("layout-block") && addLibraryLayoutBlock(model, id))
         return true;
     addDescriptiveLibraryText(model, entry);

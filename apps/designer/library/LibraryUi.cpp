@@ -3,6 +3,7 @@
 #include "library/LibraryHost.h"
 #include "library/LibraryTexts_p.h"
 
+#include "widgets/PlainText.h"
 #include <QPushButton>
 
 namespace quorvel::library {
@@ -20,6 +21,8 @@ LibraryUi::UnsavedChoice LibraryUi::unsavedChanges(
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.setInformativeText(informativeText);
+    // Texts carry names from the library's files and plug-ins: shown as they stand.
+    showMessageBoxAsPlainText(&box);
     QPushButton *save = box.addButton(LibraryTexts::tr("Save Now"), QMessageBox::AcceptRole);
     QPushButton *archive
         = box.addButton(LibraryTexts::tr("Archive Saved File Only"), QMessageBox::DestructiveRole);
@@ -36,6 +39,7 @@ void LibraryUi::report(QMessageBox::Icon icon, QWidget *parent, const QString &t
     const QString &detailedText)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDetailedText(detailedText);
     box.exec();
 }

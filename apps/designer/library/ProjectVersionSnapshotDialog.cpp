@@ -13,6 +13,7 @@
 #include "model/Model.h"
 #include "output/CalibrationProfile.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/UserDataPaths.h>
 
 #include <QClipboard>
@@ -111,6 +112,8 @@ ProjectVersionSnapshotDialog::ProjectVersionSnapshotDialog(const LibraryHost &ho
     }
     layout->addLayout(buttons);
     refresh();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProjectVersionSnapshotDialog::~ProjectVersionSnapshotDialog() = default;

@@ -2,6 +2,7 @@
 
 #include "library/LibraryTexts_p.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,6 +33,8 @@ SnapshotComparisonDialog::SnapshotComparisonDialog(
     layout->addLayout(row);
     connect(mCopy, &QPushButton::clicked, this, &SnapshotComparisonDialog::copyReport);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 SnapshotComparisonDialog::~SnapshotComparisonDialog() = default;

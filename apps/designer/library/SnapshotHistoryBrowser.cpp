@@ -11,6 +11,7 @@
 #include "model/Model.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +106,8 @@ SnapshotHistoryBrowser::SnapshotHistoryBrowser(
     }
     layout->addLayout(row);
     loadSnapshotHistoryRows();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 SnapshotHistoryBrowser::~SnapshotHistoryBrowser() = default;

@@ -11,6 +11,7 @@
 #include "templates/Template.h"
 #include "widgets/ButtonGrid.h"
 
+#include "widgets/PlainText.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -247,6 +248,8 @@ TemplateAssetLibraryDialog::TemplateAssetLibraryDialog(
     if (mTree->topLevelItemCount() > 0)
         mTree->setCurrentItem(mTree->topLevelItem(0));
     updateLibraryButtons();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 TemplateAssetLibraryDialog::~TemplateAssetLibraryDialog() = default;

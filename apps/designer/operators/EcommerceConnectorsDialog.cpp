@@ -6,6 +6,7 @@
 #include "operators/ToolPrompter.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -179,6 +180,8 @@ EcommerceConnectorsDialog::EcommerceConnectorsDialog(QMainWindow *mainWindow, QW
     layout->addWidget(closeBox);
 
     refreshEcommerceConnectors();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QString EcommerceConnectorsDialog::workspaceText() const

@@ -9,6 +9,7 @@
 #include "widgets/TableColumns.h"
 
 #include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -156,6 +157,8 @@ MediaInventoryDialog::MediaInventoryDialog(QMainWindow *mainWindow, QWidget *par
     layout->addWidget(closeBox);
 
     refreshMediaInventory();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QString MediaInventoryDialog::workspaceText() const
@@ -178,7 +181,7 @@ void MediaInventoryDialog::refreshMediaInventory()
         ++unreadableRecords;
         QTableWidgetItem *item = table->item(row, column);
         item->setText(OperatorTexts::tr("Unreadable: the file %1.").arg(entry.problem));
-        item->setToolTip(entry.file.absoluteFilePath());
+        item->setToolTip(plainToolTip(entry.file.absoluteFilePath()));
     };
 
     const QList<RecordFileEntry> media = readRecordFiles(

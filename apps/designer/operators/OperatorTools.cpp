@@ -38,6 +38,70 @@ bool isEnabledUser(const QJsonObject &entry)
         && !entry.value(QStringLiteral("name")).toString().trimmed().isEmpty();
 }
 
+int indexIn(const QStringList &names, const QString &name)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The operators who handed the workstation over, one after the other, up to `current`: the last
+// one handed over to him. Read from the newest event of the trail that chose an active operator;
+// it counts only when it chose `current`, so a choice made any other way leaves no way back.
+QStringList handOverChain(const QString &current)
+{
+    const QList<QJsonObject> events = readAuditEvents(auditLogPath());
+    for (auto event = events.crbegin(); event != events.crend(); ++event) {
+        const QString action = event->value(QStringLiteral("action")).toString();
+        const QJsonObject details = event->value(QStringLiteral("details")).toObject();
+        if (action == QLatin1String("operator-switched")) {
+            if (details.value(QStringLiteral("to")).toString().compare(current, Qt::CaseInsensitive) != 0)
+                return {};
+            QStringList chain;
+            for (const QJsonValue &name : details.value(QStringLiteral("handedOverBy")).toArray()) {
+                if (name.isString() && !name.toString().isEmpty())
+                    chain.append(name.toString());
+            }
+            return chain;
+        }
+        if (action == QLatin1String("active-operator-changed")) {
+            // Users & Roles chose him: the operator active before may come back.
+            const QString before = event->value(QStringLiteral("activeOperator")).toString();
+            if (details.value(QStringLiteral("name")).toString().compare(current, Qt::CaseInsensitive) != 0
+                || before.isEmpty() || before.compare(current, Qt::CaseInsensitive) == 0)
+                return {};
+            return { before };
+        }
+        if (action == QLatin1String("users-profiles-imported"))
+            return {};
+    }
+    return {};
+}
+
+// Who `current` may hand the workstation to without "manage-users": the operator who handed it
+// over to him, and users who hold nothing that he does not hold himself.
+bool mayTakeOverWithoutManagingUsers(
+    const QJsonObject &candidate, const QStringList &currentPermissions, const QStringList &chain)
+{
+    const QString name = candidate.value(QStringLiteral("name")).toString();
+    if (!chain.isEmpty() && chain.last().compare(name, Qt::CaseInsensitive) == 0)
+        return true;
+    for (const QString &permission : entryPermissions(candidate)) {
+        if (!currentPermissions.contains(permission))
+            return false;
+    }
+    return true;
+}
+
+// The current operator's entry in the store; empty when he is not listed.
+QJsonObject entryOf(const QJsonObject &store, const QString &name)
+{
+    const int index = name.isEmpty() ? -1 : userIndexByName(store, name);
+    return index < 0 ? QJsonObject() : store.value(QStringLiteral("users")).toArray().at(index).toObject();
+}
+
 } // namespace
 
 void runSwitchOperatorTool(QMainWindow *mainWindow)
@@ -50,20 +114,40 @@ void runSwitchOperatorTool(QMainWindow *mainWindow)
             current.problem + QLatin1Char('\n') + OperatorTexts::tr("Nothing was changed."));
         return;
     }
+    QString previous = activeOperatorName();
+    if (previous.isEmpty())
+        previous = current.store.value(QStringLiteral("activeOperator")).toString();
+    const bool managesUsers = operatorHasPermission(QStringLiteral("manage-users"));
+    const QStringList chain = handOverChain(previous);
+    const QStringList held = entryPermissions(entryOf(current.store, previous));
+
     QStringList names;
+    bool anyEnabled = false;
     for (const QJsonValue &value : current.store.value(QStringLiteral("users")).toArray()) {
-        if (isEnabledUser(value.toObject()))
-            names.append(value.toObject().value(QStringLiteral("name")).toString());
+        const QJsonObject entry = value.toObject();
+        if (!isEnabledUser(entry))
+            continue;
+        anyEnabled = true;
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        if (managesUsers || name.compare(previous, Qt::CaseInsensitive) == 0
+            || mayTakeOverWithoutManagingUsers(entry, held, chain))
+            names.append(name);
     }
-    if (names.isEmpty()) {
+    if (!anyEnabled) {
         prompter.message(mainWindow, QMessageBox::Information, title,
             OperatorTexts::tr("There are no enabled users to switch to, so every command is open. Users & "
                               "Roles creates the users."));
         return;
     }
-    QString previous = activeOperatorName();
-    if (previous.isEmpty())
-        previous = current.store.value(QStringLiteral("activeOperator")).toString();
+    const int self = indexIn(names, previous);
+    if (names.isEmpty() || (names.size() == 1 && self == 0)) {
+        prompter.message(mainWindow, QMessageBox::Information, title,
+            OperatorTexts::tr("No other operator can take over from '%1': only the operator who handed over to "
+                              "you and users with no more permissions than yours are offered. Another "
+                              "operator is chosen by someone with the permission \"manage-users\".")
+                .arg(previous));
+        return;
+    }
 
     QDialog dialog(mainWindow);
     dialog.setWindowTitle(title);
@@ -72,10 +156,8 @@ void runSwitchOperatorTool(QMainWindow *mainWindow)
     auto *choice = new QComboBox(&dialog);
     choice->setObjectName(QStringLiteral("operatorCombo"));
     choice->addItems(names);
-    for (int i = 0; i < names.size(); ++i) {
-        if (names.at(i).compare(previous, Qt::CaseInsensitive) == 0)
-            choice->setCurrentIndex(i);
-    }
+    if (self >= 0)
+        choice->setCurrentIndex(self);
     form->addRow(OperatorTexts::tr("Active operator:"), choice);
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -85,18 +167,37 @@ void runSwitchOperatorTool(QMainWindow *mainWindow)
     if (prompter.runDialog(&dialog) != QDialog::Accepted)
         return;
 
-    // Read again: another window may have changed the store while the choice was open.
+    // Read again: another window may have changed the store, the trail or the active operator
+    // while the choice was open. The choice is judged over what they hold now.
     const QString chosen = choice->currentText();
     const UsersStoreFile now = readUsersStore();
-    const int index = now.isLoaded() ? userIndexByName(now.store, chosen) : -1;
-    const QJsonObject entry
-        = index < 0 ? QJsonObject() : now.store.value(QStringLiteral("users")).toArray().at(index).toObject();
-    if (index < 0 || !isEnabledUser(entry)) {
+    QString from = activeOperatorName();
+    if (from.isEmpty() && now.isLoaded())
+        from = now.store.value(QStringLiteral("activeOperator")).toString();
+    const QJsonObject entry = now.isLoaded() ? entryOf(now.store, chosen) : QJsonObject();
+    if (entry.isEmpty() || !isEnabledUser(entry)) {
         prompter.message(mainWindow, QMessageBox::Warning, title,
             OperatorTexts::tr("User '%1' is no longer an enabled user. Nothing was changed.").arg(chosen));
         return;
     }
     const QString name = entry.value(QStringLiteral("name")).toString();
+    if (name.compare(from, Qt::CaseInsensitive) == 0)
+        return;
+    const QStringList fromChain = handOverChain(from);
+    if (!mayTakeOverWithoutManagingUsers(entry, entryPermissions(entryOf(now.store, from)), fromChain)
+        && !requirePermission(mainWindow, QStringLiteral("manage-users"), title))
+        return;
+
+    // Back to someone who handed over earlier: the hand-overs after his are undone. Otherwise the
+    // one who leaves is the new operator's way back.
+    QStringList newChain = fromChain;
+    const int back = indexIn(fromChain, name);
+    if (back >= 0)
+        newChain = fromChain.mid(0, back);
+    else if (!from.isEmpty())
+        newChain.append(from);
+
+    const QJsonObject before = now.store;
     QJsonObject store = now.store;
     store.insert(QStringLiteral("activeOperator"), name);
     if (!saveUsersStore(usersStorePath(), store)) {
@@ -105,16 +206,20 @@ void runSwitchOperatorTool(QMainWindow *mainWindow)
         return;
     }
     QJsonObject details;
-    details.insert(QStringLiteral("from"), previous);
+    details.insert(QStringLiteral("from"), from);
     details.insert(QStringLiteral("to"), name);
-    // Written before the setting moves, so the line's own operator is the one who handed over.
-    const bool audited = appendAuditEvent(QStringLiteral("operator-switched"), details);
-    setActiveOperatorSetting(name);
-    if (!audited) {
-        prompter.message(mainWindow, QMessageBox::Warning, title,
-            OperatorTexts::tr("The operator was switched, but it could not be recorded in the audit trail %1.")
+    details.insert(QStringLiteral("handedOverBy"), QJsonArray::fromStringList(newChain));
+    // Written before the setting moves, so the line's own operator is the one who handed over. A
+    // switch that the trail does not hold is taken back.
+    if (!appendAuditEvent(QStringLiteral("operator-switched"), details)) {
+        saveUsersStore(usersStorePath(), before);
+        prompter.message(mainWindow, QMessageBox::Critical, title,
+            OperatorTexts::tr("The operator was not switched: the switch could not be recorded in the audit "
+                              "trail %1.")
                 .arg(auditLogPath()));
+        return;
     }
+    setActiveOperatorSetting(name);
     prompter.showStatus(mainWindow, OperatorTexts::tr("Active operator: %1").arg(name), 5000);
 }
 

@@ -14,10 +14,12 @@ void runEcommerceConnectorsTool(QMainWindow *mainWindow);
 // "manage-inventory"
 void runMediaInventoryTool(QMainWindow *mainWindow);
 
-// Not gated: hands the workstation to any enabled user of the store. There are no passwords, so
-// a gate here would protect nothing and, after a hand-over to an operator who may not manage
-// users, lock the shop out. The choice goes into the store and the setting and is audited
-// ("operator-switched", details "from" and "to").
+// Hands the workstation to another enabled user of the store. Without "manage-users" it offers
+// only the operator who handed over to the current one (so a hand-over to someone with fewer
+// rights is not one-way) and users who hold no permission the current operator lacks; any other
+// switch asks the gate for "manage-users". Each switch is saved in the store and the setting
+// and audited ("operator-switched", details "from", "to" and "handedOverBy", the operators who
+// handed over in turn up to the new one); a switch that cannot be audited is taken back.
 void runSwitchOperatorTool(QMainWindow *mainWindow);
 
 } // namespace quorvel::operators

@@ -40,19 +40,33 @@ PermissionDecision decidePermission(
         decision.reason = OperatorTexts::tr("The operator '%1' is disabled in the users store.").arg(name);
         return decision;
     }
+    decision.allowed = entryHoldsPermission(entry, permission);
+    return decision;
+}
+
+bool entryHoldsPermission(const QJsonObject &entry, const QString &permission)
+{
+    if (entry.value(QStringLiteral("enabled")) == QJsonValue(false))
+        return false;
     if (entry.value(QStringLiteral("role")).toString().compare(QLatin1String("admin"), Qt::CaseInsensitive)
-        == 0) {
-        decision.allowed = true;
-        return decision;
-    }
+        == 0)
+        return true;
     const QJsonArray permissions = entry.value(QStringLiteral("permissions")).toArray();
     for (const QJsonValue &granted : permissions) {
-        if (granted.isString() && granted.toString() == permission) {
-            decision.allowed = true;
-            break;
-        }
+        if (granted.isString() && granted.toString() == permission)
+            return true;
     }
-    return decision;
+    return false;
+}
+
+QStringList entryPermissions(const QJsonObject &entry)
+{
+    QStringList held;
+    for (const QString &permission : allPermissionNames()) {
+        if (entryHoldsPermission(entry, permission))
+            held.append(permission);
+    }
+    return held;
 }
 
 bool storeGrantsPermission(

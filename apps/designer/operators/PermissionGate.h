@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +31,12 @@ struct PermissionDecision
 // The decision over a store as read and the setting's value.
 PermissionDecision decidePermission(
     const UsersStoreFile &store, const QString &settingOperator, const QString &permission);
+
+// What one user entry grants, whoever is active: nothing when disabled, everything for the role
+// "admin" (any letter case), else the listed permission (letter case significant).
+bool entryHoldsPermission(const QJsonObject &entry, const QString &permission);
+// The permissions the entry grants, in their fixed order.
+QStringList entryPermissions(const QJsonObject &entry);
 
 // The decision over the store of this workstation and the setting. Shows nothing, writes nothing.
 PermissionDecision activeOperatorPermission(const QString &permission);

@@ -1,5 +1,7 @@
 #include "operators/ToolPrompter.h"
 
+#include "widgets/PlainText.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -37,13 +39,13 @@ QString ToolPrompter::existingFolder(QWidget *parent, const QString &title, cons
 
 void ToolPrompter::message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    plainMessage(parent, icon, title, text);
 }
 
 bool ToolPrompter::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return plainMessage(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 int ToolPrompter::runDialog(QDialog *dialog)

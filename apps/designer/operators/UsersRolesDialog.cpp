@@ -6,6 +6,7 @@
 #include "operators/UserEditor.h"
 #include "operators/UsersStore.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/RegularFile.h>
 
 #include <QApplication>
@@ -170,6 +171,8 @@ UsersRolesDialog::UsersRolesDialog(QMainWindow *mainWindow, const QJsonObject &s
 
     refreshUsersTable();
     refreshAuditTable();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 QJsonArray UsersRolesDialog::users() const

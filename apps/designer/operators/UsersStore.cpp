@@ -297,13 +297,16 @@ QJsonObject parseUserProfiles(const QJsonObject &file, QString *error)
         if (!roles.contains(role))
             role = QStringLiteral("operator");
 
+        // Only an entry that names no permissions at all takes the role's defaults: a user whose
+        // boxes were all cleared, or whose list holds nothing valid, comes back without rights.
+        const QJsonValue listed = source.value(QStringLiteral("permissions"));
         QJsonArray permissions;
-        for (const QJsonValue &permission : source.value(QStringLiteral("permissions")).toArray()) {
+        for (const QJsonValue &permission : listed.toArray()) {
             const QString text = permission.toString().trimmed();
             if (permissionNames.contains(text))
                 permissions.append(text);
         }
-        if (permissions.isEmpty())
+        if (listed.isUndefined())
             permissions = defaultPermissionsForRole(role);
 
         const QJsonValue createdAt = source.value(QStringLiteral("createdAt"));

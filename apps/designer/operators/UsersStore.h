@@ -83,7 +83,9 @@ QJsonArray defaultPermissionsForRole(const QString &role);
 // administrator named after the USER environment variable ("operator" when unset), active.
 QJsonObject firstRunUsersStore();
 
-// Checks and normalises a user profiles file for import. Returns the new store, or an empty
+// Checks and normalises a user profiles file for import. An entry without a "permissions" key
+// gets its role's defaults; any list (an empty one included) keeps only its valid names, so an
+// export imported again grants exactly what the store granted. Returns the new store, or an empty
 // object with the reason in *error when the file holds no usable user.
 QJsonObject parseUserProfiles(const QJsonObject &file, QString *error = nullptr);
 

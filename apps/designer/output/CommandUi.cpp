@@ -1,6 +1,7 @@
 #include "CommandUi.h"
 
 #include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -74,6 +75,8 @@ QMessageBox::StandardButton CommandUi::message(QMessageBox::Icon icon, QWidget *
         box.setDefaultButton(defaultButton);
     if (!informativeText.isEmpty())
         box.setInformativeText(informativeText);
+    // Texts carry file names, printer names and plug-in errors: shown as they stand.
+    showMessageBoxAsPlainText(&box);
     const int answer = box.exec();
     // Escape on a box without a Cancel or No button reports the escape button.
     return static_cast<QMessageBox::StandardButton>(answer);

@@ -78,8 +78,8 @@ QString runImport(const OutputCommandContext &context, const ImportSpec &spec, A
         result.errors.append(tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "The plug-in failed: %1")).arg(thrown));
     }
     if (result.success && !result.assets.isEmpty()) {
-        if (context.undoRedoModel)
-            context.undoRedoModel->checkpoint(title);
+        if (context.undoRedoModel && !context.undoRedoModel->checkpoint(title))
+            return QString();
         addImportedImageAsset(context.model, result.assets.constFirst());
         return path;
     }

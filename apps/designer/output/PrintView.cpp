@@ -10,6 +10,7 @@
 #include "print/PrinterResolution.h"
 #include "templates/Frame.h"
 
+#include "widgets/PlainText.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -39,6 +40,8 @@ PrintView::PrintView(QWidget *parent)
 {
     setupUi(this);
     titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Print")));
+    // The page's own markup; every other label of the page shows its text as it stands.
+    titleLabel->setTextFormat(Qt::RichText);
 
     mProductionRouteNotice = new QLabel(groupBox);
     mProductionRouteNotice->setObjectName(QStringLiteral("productionRouteNotice"));
@@ -65,6 +68,8 @@ PrintView::PrintView(QWidget *parent)
 
     preview->setRenderer(&mRenderer);
     setModel(nullptr);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 PrintView::~PrintView()
@@ -304,13 +309,8 @@ bool PrintView::reportProblems(const QString &title)
     if (problems.isEmpty())
         return true;
     QStringList lines;
-    for (const model::OutputProblem &problem : problems.mid(0, maxProblemLines)) {
-        if (problem.page >= 0 && problem.item >= 0)
-            lines.append(
-                tr("Page %1, label %2: %3").arg(problem.page + 1).arg(problem.item + 1).arg(problem.message));
-        else
-            lines.append(problem.message);
-    }
+    for (const model::OutputProblem &problem : problems.mid(0, maxProblemLines))
+        lines.append(model::outputProblemText(problem));
     if (problems.size() > maxProblemLines)
         lines.append(tr("... and %n more.", nullptr, int(problems.size() - maxProblemLines)));
     dialogs().message(QMessageBox::Critical, this, title,

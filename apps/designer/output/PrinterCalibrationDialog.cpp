@@ -8,6 +8,7 @@
 #include "output/PluginLookup.h"
 
 #include "widgets/DecimalSpinBox.h"
+#include "widgets/PlainText.h"
 
 #include <talv/plugins/ICalibrationPlugin.h>
 #include <talv/plugins/IPrinterProfilePlugin.h>
@@ -216,6 +217,8 @@ PrinterCalibrationDialog::PrinterCalibrationDialog(
     updateTargets();
     updateMedia();
     calculateCorrection();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 PrinterCalibrationDialog::~PrinterCalibrationDialog() = default;
@@ -270,7 +273,7 @@ void PrinterCalibrationDialog::updateTargets()
     for (const CalibrationTarget &target : targets) {
         mTarget->addItem(QIcon(), QStringLiteral("%1 - %2").arg(target.category, target.name), target.id);
         mTarget->setItemData(mTarget->count() - 1,
-            target.options.value(QStringLiteral("instruction")).toString(), Qt::ToolTipRole);
+            plainToolTip(target.options.value(QStringLiteral("instruction")).toString()), Qt::ToolTipRole);
     }
 }
 
@@ -288,7 +291,7 @@ void PrinterCalibrationDialog::updateMedia()
         if (medium.id.isEmpty())
             continue;
         mMedia->addItem(medium.name.isEmpty() ? medium.id : medium.name, medium.id);
-        mMedia->setItemData(mMedia->count() - 1, medium.id, Qt::ToolTipRole);
+        mMedia->setItemData(mMedia->count() - 1, plainToolTip(medium.id), Qt::ToolTipRole);
     }
     // Without a media list the profile is for no medium in particular.
     mMedia->setEnabled(mMedia->count() > 0);

@@ -6,6 +6,7 @@
 #include "model/Model.h"
 #include "templates/Frame.h"
 
+#include "widgets/PlainText.h"
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,8 @@ SeparationPreviewDialog::SeparationPreviewDialog(model::Model *model, QWidget *p
     connect(mLayerList, &QListWidget::currentRowChanged, this, &SeparationPreviewDialog::updatePreview);
 
     rebuildLayers();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 bool SeparationPreviewDialog::imageHasPixels(const QImage &image)
@@ -139,7 +142,7 @@ void SeparationPreviewDialog::rebuildLayers()
         const QSignalBlocker blocker(mLayerList);
         for (const SeparationLayer &layer : std::as_const(mLayers)) {
             auto *item = new QListWidgetItem(layer.name, mLayerList);
-            item->setToolTip(layer.description);
+            item->setToolTip(plainToolTip(layer.description));
             item->setData(Qt::DecorationRole, layer.color);
         }
     }

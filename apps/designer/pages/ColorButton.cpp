@@ -3,6 +3,7 @@
 #include "pages/ColorPaletteDialog.h"
 #include "pages/ColorSwatch.h"
 
+#include "widgets/PlainText.h"
 #include "widgets/PopupPlacement.h"
 
 #include <QIcon>
@@ -111,7 +112,7 @@ void ColorButton::showColorNode()
     } else if (mColorNode.hasSpotColor()) {
         setIcon(QIcon(ColorSwatch(kSwatchWidth, kSwatchHeight, mColorNode.color())));
         setText(mColorNode.spotColor().name);
-        setToolTip(mColorNode.spotColor().name);
+        setToolTip(plainToolTip(mColorNode.spotColor().name));
     } else {
         showFixedColor();
     }

@@ -1,5 +1,6 @@
 #include "pages/ColorPaletteItem.h"
 
+#include "widgets/PlainText.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -14,7 +15,7 @@ ColorPaletteItem::ColorPaletteItem(int id, const QColor &color, const QString &t
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMinimumSize(34, 34);
-    setToolTip(tip);
+    setToolTip(plainToolTip(tip));
 }
 
 void ColorPaletteItem::setColor(int id, const QColor &color, const QString &tip)
@@ -22,7 +23,7 @@ void ColorPaletteItem::setColor(int id, const QColor &color, const QString &tip)
     mId = id;
     mColor = color;
     mTip = tip;
-    setToolTip(tip);
+    setToolTip(plainToolTip(tip));
     update();
 }
 

@@ -14,6 +14,7 @@
 #include "templates/Frame.h"
 #include "widgets/VerticalScrollArea.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -62,6 +63,8 @@ MergeView::MergeView(QWidget *parent)
     mCurrentRecordRow = -1;
 
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Merge")));
+    // The page's own markup; every other label of the page shows its text as it stands.
+    mUi->titleLabel->setTextFormat(Qt::RichText);
     // The record preview and its field tools are taller than a laptop screen leaves the page.
     scrollVertically(mUi->previewGroupBox, 200);
 
@@ -102,6 +105,8 @@ MergeView::MergeView(QWidget *parent)
         mUi->locationBrowseButton, &QPushButton::clicked, this, &MergeView::onLocationBrowseButtonClicked);
     connect(mUi->prevRecordButton, &QPushButton::clicked, this, &MergeView::onPrevRecordButtonClicked);
     connect(mUi->nextRecordButton, &QPushButton::clicked, this, &MergeView::onNextRecordButtonClicked);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 MergeView::~MergeView()
@@ -669,8 +674,8 @@ void MergeView::onAssignFieldToSelectionButtonClicked()
         return;
 
     const QString text = placeholder(key);
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Assign Merge Field"));
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Assign Merge Field")))
+        return;
     if (qobject_cast<model::ModelTextObject *>(object))
         object->setText(text);
     else
@@ -706,21 +711,23 @@ void MergeView::onFormatComboActivated()
     if (index == mOldFormatComboIndex)
         return;
     const QString id = merge::Factory::indexToId(index);
-    mOldFormatComboIndex = index;
     // The bound source is replaced: one undo step gives it back. Named by the kind chosen, so
     // that a switch after a source was read is a step of its own, not merged into the last.
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Merge Format: %1").arg(mFormatNames.value(index)));
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Merge Format: %1").arg(mFormatNames.value(index)))) {
+        mUi->formatCombo->setCurrentIndex(mOldFormatComboIndex);
+        return;
+    }
+    mOldFormatComboIndex = index;
     mModel->setMerge(merge::Factory::createMerge(id));
 }
 
 void MergeView::onLocationBrowseButtonClicked()
 {
     merge::Merge *merge = source();
-    if (!merge)
+    if (!merge || (mUndoRedoModel && !mUndoRedoModel->mayEdit(tr("Merge Source"))))
         return;
     const QString fileName = mOpenFileChooser(this, tr("Select merge file"), mCwd, tr("All files (*)"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Merge Source"))))
         return;
     merge->setSource(fileName);
     mCwd = QFileInfo(fileName).absolutePath();
@@ -737,10 +744,15 @@ void MergeView::onReadRecordsButtonClicked()
         options.remove(QStringLiteral("query"));
     else
         options.insert(QStringLiteral("query"), query);
+    const QString location = mUi->locationLineEdit->text().trimmed();
+    // Reading the same query of the same database again changes nothing in the document.
+    if ((options != merge->options() || location != merge->source()) && mUndoRedoModel
+        && !mUndoRedoModel->checkpoint(tr("Merge Source")))
+        return;
     merge->setOptions(options);
     // Read even when only the query changed: the document is marked modified and the table
     // shows what the query gives.
-    merge->setSource(mUi->locationLineEdit->text().trimmed());
+    merge->setSource(location);
 }
 
 void MergeView::onSelectAllButtonClicked()

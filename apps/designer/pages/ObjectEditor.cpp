@@ -22,6 +22,7 @@
 #include "templates/StrUtil.h"
 #include "widgets/WindowTitle.h"
 
+#include "widgets/PlainText.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -224,6 +226,8 @@ ObjectEditor::ObjectEditor(QWidget *parent)
 
     onLabelSizeChanged();
     onSelectionChanged();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ObjectEditor::~ObjectEditor()
@@ -764,6 +768,22 @@ void ObjectEditor::onObjectChanged()
     updateSelectionSummary();
 }
 
+bool ObjectEditor::beginChange(const QString &description)
+{
+    if (mUndoRedoModel->checkpoint(description))
+        return true;
+    // Refused: the form shows the object as it stays, once the control's own signal is over.
+    QTimer::singleShot(0, this, [this] {
+        if (!mObject)
+            return;
+        onObjectChanged();
+        loadPositionPage();
+        loadTextPage();
+        loadBarcodePage();
+    });
+    return false;
+}
+
 void ObjectEditor::onObjectMoved()
 {
     if (mBusy || !mObject)
@@ -796,7 +816,10 @@ void ObjectEditor::onLineControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Line"));
+    if (!beginChange(tr("Line"))) {
+        mBusy = false;
+        return;
+    }
     mObject->setLineWidth(model::Distance::pt(readDouble(mUi->lineWidthSpin, mObject->lineWidth().pt())));
     mObject->setLineColorNode(mUi->lineColorButton->colorNode());
     markLoaded(mUi->lineWidthSpin);
@@ -808,7 +831,10 @@ void ObjectEditor::onFillControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Fill"));
+    if (!beginChange(tr("Fill"))) {
+        mBusy = false;
+        return;
+    }
     mObject->setFillColorNode(mUi->fillColorButton->colorNode());
     mBusy = false;
 }
@@ -818,7 +844,10 @@ void ObjectEditor::onPositionControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Position"));
+    if (!beginChange(tr("Position"))) {
+        mBusy = false;
+        return;
+    }
     mObject->setPosition(readLength(mUi->posXSpin, mObject->x0()), readLength(mUi->posYSpin, mObject->y0()));
     markLoaded(mUi->posXSpin);
     markLoaded(mUi->posYSpin);
@@ -831,7 +860,10 @@ void ObjectEditor::onRectSizeControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Size"));
+    if (!beginChange(tr("Size"))) {
+        mBusy = false;
+        return;
+    }
 
     const model::Distance w = readLength(mUi->sizeWSpin, mObject->w());
     const model::Distance h = readLength(mUi->sizeHSpin, mObject->h());
@@ -870,7 +902,10 @@ void ObjectEditor::onLineSizeControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Size"));
+    if (!beginChange(tr("Size"))) {
+        mBusy = false;
+        return;
+    }
 
     if (isTouched(mUi->sizeLineLengthSpin) || isTouched(mUi->sizeLineAngleSpin)) {
         const double dx = mObject->w().pt();
@@ -895,7 +930,8 @@ void ObjectEditor::onResetImageSize()
 {
     if (!mObject || !mUndoRedoModel)
         return;
-    mUndoRedoModel->checkpoint(tr("Reset"));
+    if (!beginChange(tr("Reset")))
+        return;
     mObject->setSize(mObject->naturalSize());
     updateSelectionSummary();
 }
@@ -905,7 +941,10 @@ void ObjectEditor::onTextControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Text"));
+    if (!beginChange(tr("Text"))) {
+        mBusy = false;
+        return;
+    }
 
     // A family this machine lacks shows as another one; it stays until a family is chosen.
     const QString family = mUi->textFontFamilyCombo->currentText();
@@ -951,7 +990,10 @@ void ObjectEditor::onBarcodeControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Barcode"));
+    if (!beginChange(tr("Barcode"))) {
+        mBusy = false;
+        return;
+    }
 
     const barcode::Style style = mUi->barcodeStyleButton->bcStyle();
     mUi->barcodeShowTextCheck->setEnabled(style.textOptional());
@@ -985,7 +1027,10 @@ void ObjectEditor::onShadowControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("Shadow"));
+    if (!beginChange(tr("Shadow"))) {
+        mBusy = false;
+        return;
+    }
     mObject->setShadow(mUi->shadowEnableCheck->isChecked());
     mObject->setShadowX(readLength(mUi->shadowXSpin, mObject->shadowX()));
     mObject->setShadowY(readLength(mUi->shadowYSpin, mObject->shadowY()));
@@ -1033,7 +1078,8 @@ void ObjectEditor::onImageFileButtonClicked()
     if (fileName.isEmpty())
         return;
 
-    mUndoRedoModel->checkpoint(tr("Set image"));
+    if (!beginChange(tr("Set image")))
+        return;
     mObject->setFilenameNode(model::TextNode(false, fileName));
     // The project keeps one content per name; another image of the same name must not swap in.
     if (mModel)
@@ -1045,7 +1091,8 @@ void ObjectEditor::onImageKeySelected(QString key)
 {
     if (!mObject || !mUndoRedoModel)
         return;
-    mUndoRedoModel->checkpoint(tr("Set image"));
+    if (!beginChange(tr("Set image")))
+        return;
     mObject->setFilenameNode(model::TextNode(true, key));
 }
 

@@ -92,6 +92,8 @@ private:
     void updateSelectionSummary();
     QString objectSummaryText() const;
     void updateLockedState();
+    // Every change from the panel asks this first: the undo step, and the edit gate's leave.
+    bool beginChange(const QString &description);
 
     void loadLineFillPage();
     void loadPositionPage();

@@ -11,6 +11,7 @@
 #include "brekode/Barcode.h"
 #include "brekode/Factory.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/Gs1Checks.h>
 
 #include <QLabel>
@@ -87,8 +88,8 @@ void ObjectEditor::updateBarcodeValidation()
         label->setText(
             tr("✓ Valid - HRI: %1").arg(result.metadata.value(QStringLiteral("humanReadable")).toString()));
         label->setStyleSheet(QStringLiteral("color: #2a7a2a;"));
-        label->setToolTip(tr("Machine-readable value: %1")
-                              .arg(result.metadata.value(QStringLiteral("machineReadable")).toString()));
+        label->setToolTip(plainToolTip(tr("Machine-readable value: %1")
+                                           .arg(result.metadata.value(QStringLiteral("machineReadable")).toString())));
     } else {
         label->setText(tr("✓ Valid"));
         label->setStyleSheet(QStringLiteral("color: #2a7a2a;"));

@@ -190,7 +190,10 @@ void ObjectEditor::onWhiteInkControlsChanged()
     if (mBusy || !mObject || !mUndoRedoModel)
         return;
     mBusy = true;
-    mUndoRedoModel->checkpoint(tr("White ink"));
+    if (!beginChange(tr("White ink"))) {
+        mBusy = false;
+        return;
+    }
 
     const model::WhiteInkSettings &current = mObject->whiteInkSettings();
     model::WhiteInkSettings white;

@@ -82,7 +82,7 @@ void VariablesView::onTableSelectionChanged()
 
 void VariablesView::onAddButtonClicked()
 {
-    if (!mModel)
+    if (!mModel || (mUndoRedoModel && !mUndoRedoModel->mayEdit(tr("Add Variable"))))
         return;
 
     EditVariableDialog dialog(this);
@@ -94,8 +94,8 @@ void VariablesView::onAddButtonClicked()
         return;
 
     const model::Variable variable = dialog.variable();
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Add Variable"));
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Add Variable")))
+        return;
     mModel->variables()->addVariable(variable);
     selectVariable(variable.name());
 }
@@ -113,7 +113,7 @@ void VariablesView::onEditButtonClicked()
     const QString oldName = nameItem->text();
 
     model::Variables *variables = mModel->variables();
-    if (!variables->hasVariable(oldName))
+    if (!variables->hasVariable(oldName) || (mUndoRedoModel && !mUndoRedoModel->mayEdit(tr("Edit Variable"))))
         return;
 
     EditVariableDialog dialog(this);
@@ -126,8 +126,8 @@ void VariablesView::onEditButtonClicked()
         return;
 
     const model::Variable variable = dialog.variable();
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Edit Variable"));
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Edit Variable")))
+        return;
     variables->replaceVariable(oldName, variable);
     selectVariable(variable.name());
 }
@@ -142,8 +142,8 @@ void VariablesView::onDeleteButtonClicked()
     const QTableWidgetItem *nameItem = mUi->table->item(selected.first()->row(), NameColumn);
     if (!nameItem)
         return;
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Delete Variable"));
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Delete Variable")))
+        return;
     mModel->variables()->deleteVariable(nameItem->text());
 }
 

@@ -46,7 +46,7 @@ private:
 
     std::unique_ptr<Ui::VariablesView> mUi;
     model::Model *mModel = nullptr;
-    UndoRedoModel *mUndoRedoModel = nullptr; // kept for symmetry; variable edits record no step
+    UndoRedoModel *mUndoRedoModel = nullptr;
 };
 
 } // namespace quorvel

@@ -6,6 +6,8 @@
 #include <talv/plugins/PluginErrorCapture.h>
 #include <talv/plugins/PluginGuard.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -17,7 +19,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace talv {
 namespace plugins {
@@ -165,35 +173,127 @@ QString &journalPath()
     return path;
 }
 
-// Names the plug-in whose code runs while it lives. Written straight to the file and flushed:
-// what must survive is a process that ends inside the plug-in's code.
+QString &disabledListFile()
+{
+    static QString path;
+    return path;
+}
+
+// The signals of a crash inside the running code. An outside kill (SIGKILL, SIGTERM, a power
+// cut) is none of them: it blames nothing.
+const int kCrashSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT };
+constexpr int kCrashSignalCount = int(sizeof(kCrashSignals) / sizeof(kCrashSignals[0]));
+
+// What the handler writes, made before the plug-in's code runs: the handler may only call
+// async-signal-safe functions.
+char g_journalPath[4096];
+char g_journalRecord[8192];
+size_t g_journalRecordSize = 0;
+struct sigaction g_previous[kCrashSignalCount];
+
+void restorePreviousHandlers()
+{
+    for (int i = 0; i < kCrashSignalCount; ++i)
+        ::sigaction(kCrashSignals[i], &g_previous[i], nullptr);
+}
+
+extern "C" void blameCrashOnPlugin(int signalNumber)
+{
+    const int fd = ::open(g_journalPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ssize_t written = ::write(fd, g_journalRecord, g_journalRecordSize);
+        char number[16];
+        int length = 0;
+        for (int value = signalNumber; value > 0 && length < 15; value /= 10)
+            number[length++] = char('0' + value % 10);
+        char line[32] = "signal ";
+        int at = 7;
+        while (length > 0)
+            line[at++] = number[--length];
+        line[at++] = '\n';
+        written = ::write(fd, line, size_t(at));
+        (void)written;
+        ::fsync(fd);
+        ::close(fd);
+    }
+    // The process ends as it would have: the signal again, with the handler it had.
+    restorePreviousHandlers();
+    ::raise(signalNumber);
+}
+
+// While it lives, a crash signal raised inside the plug-in's own code (its library's loading,
+// its constructor, initialize()) writes the plug-in's folder and id and the signal to the
+// journal, so that the next start can blame that plug-in and that one alone. Nothing is on disk
+// otherwise: a process killed from outside while a plug-in loads blames no plug-in.
 class LoadJournalEntry
 {
 public:
     explicit LoadJournalEntry(const PluginManager::PluginInfo &entry)
-        : m_path(journalPath())
     {
-        if (m_path.isEmpty())
+        const QByteArray path = QFile::encodeName(journalPath());
+        const QByteArray record
+            = (entry.directory.absolutePath() + QLatin1Char('\n') + entry.manifest.id + QLatin1Char('\n')).toUtf8();
+        if (path.isEmpty() || size_t(path.size()) >= sizeof g_journalPath
+            || size_t(record.size()) >= sizeof g_journalRecord)
             return;
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
-        QFile file(m_path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            file.write((entry.directory.absolutePath() + QLatin1Char('\n') + entry.manifest.id + QLatin1Char('\n'))
-                           .toUtf8());
-            file.flush();
-        }
+        QDir().mkpath(QFileInfo(journalPath()).absolutePath());
+        std::memcpy(g_journalPath, path.constData(), size_t(path.size()) + 1);
+        std::memcpy(g_journalRecord, record.constData(), size_t(record.size()));
+        g_journalRecordSize = size_t(record.size());
+        struct sigaction action = {};
+        action.sa_handler = blameCrashOnPlugin;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < kCrashSignalCount; ++i)
+            ::sigaction(kCrashSignals[i], &action, &g_previous[i]);
+        m_armed = true;
     }
     ~LoadJournalEntry()
     {
-        if (!m_path.isEmpty())
-            QFile::remove(m_path);
+        if (m_armed)
+            restorePreviousHandlers();
     }
     LoadJournalEntry(const LoadJournalEntry &) = delete;
     LoadJournalEntry &operator=(const LoadJournalEntry &) = delete;
 
 private:
-    QString m_path;
+    bool m_armed = false;
 };
+
+QString canonicalFolder(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+// The user's list of disabled plug-ins: {"format": "TALV_DISABLED_PLUGINS", "plugins": [{"folder",
+// "id", "reason", "disabledAt"}]}. A list that cannot be read counts as empty.
+QJsonArray readDisabledList()
+{
+    QFile file(disabledListFile());
+    if (disabledListFile().isEmpty() || !QFileInfo(file).isFile() || file.size() > 1024 * 1024
+        || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("plugins")).toArray();
+}
+
+bool writeDisabledList(const QJsonArray &plugins)
+{
+    QDir().mkpath(QFileInfo(disabledListFile()).absolutePath());
+    QSaveFile file(disabledListFile());
+    const QByteArray bytes = QJsonDocument(QJsonObject { { QStringLiteral("format"), QStringLiteral("TALV_DISABLED_PLUGINS") },
+                                               { QStringLiteral("plugins"), plugins } })
+                                 .toJson(QJsonDocument::Indented);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+bool listedAsDisabled(const QString &folder)
+{
+    const QString canonical = canonicalFolder(folder);
+    const QJsonArray plugins = readDisabledList();
+    return std::any_of(plugins.begin(), plugins.end(), [&canonical](const QJsonValue &value) {
+        return value.toObject().value(QLatin1String("folder")).toString() == canonical;
+    });
+}
 
 } // namespace
 
@@ -214,10 +314,43 @@ bool PluginManager::readLoadJournal(const QString &path, QString *pluginFolder, 
         return false;
     const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(QLatin1Char('\n'));
     const QString folder = lines.value(0).trimmed();
-    if (folder.isEmpty())
+    // Only a crash seen inside the plug-in's call names it; anything else (a journal of an
+    // earlier version, one cut short) blames nothing.
+    if (folder.isEmpty() || !lines.value(2).startsWith(QLatin1String("signal ")))
         return false;
     *pluginFolder = folder;
     *pluginId = lines.value(1).trimmed();
+    return true;
+}
+
+void PluginManager::setDisabledListPath(const QString &path)
+{
+    disabledListFile() = path;
+}
+
+QString PluginManager::disabledListPath()
+{
+    return disabledListFile();
+}
+
+bool PluginManager::disablePluginForUser(
+    const QString &pluginFolder, const QString &pluginId, const QString &reason, QString &error)
+{
+    error.clear();
+    if (pluginFolder.isEmpty() || disabledListPath().isEmpty()) {
+        error = tr("Could not disable plugin at '%1'.").arg(pluginFolder);
+        return false;
+    }
+    if (listedAsDisabled(pluginFolder))
+        return true;
+    QJsonArray plugins = readDisabledList();
+    plugins.append(QJsonObject { { QStringLiteral("folder"), canonicalFolder(pluginFolder) },
+        { QStringLiteral("id"), pluginId }, { QStringLiteral("reason"), reason },
+        { QStringLiteral("disabledAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) } });
+    if (!writeDisabledList(plugins)) {
+        error = tr("Could not disable plugin at '%1'.").arg(pluginFolder);
+        return false;
+    }
     return true;
 }
 
@@ -339,7 +472,8 @@ QList<PluginManager::PluginInfo> PluginManager::scanDirectory(const QDir &folder
         } else if (entry.manifest.apiVersion != QLatin1String(kApiVersion)) {
             entry.state = Incompatible;
             entry.error = tr("Unsupported plugin API version '%1'.").arg(entry.manifest.apiVersion);
-        } else if (QFileInfo::exists(directory.filePath(QLatin1String(kDisabledMarker)))) {
+        } else if (QFileInfo::exists(directory.filePath(QLatin1String(kDisabledMarker)))
+            || listedAsDisabled(directory.absolutePath())) {
             entry.state = Disabled;
             entry.error = tr("Plugin is disabled.");
         } else {
@@ -410,6 +544,19 @@ bool PluginManager::setPluginDisabled(const QString &pluginFolder, bool disabled
     if (QFileInfo::exists(marker) && !QFile::remove(marker)) {
         error = tr("Could not enable plugin at '%1'.").arg(pluginFolder);
         return false;
+    }
+    // Enabled again: also where this user's list has it (a plug-in that crashed a start).
+    if (listedAsDisabled(pluginFolder)) {
+        const QString canonical = canonicalFolder(pluginFolder);
+        QJsonArray kept;
+        for (const QJsonValue &value : readDisabledList()) {
+            if (value.toObject().value(QLatin1String("folder")).toString() != canonical)
+                kept.append(value);
+        }
+        if (!writeDisabledList(kept)) {
+            error = tr("Could not enable plugin at '%1'.").arg(pluginFolder);
+            return false;
+        }
     }
     return true;
 }

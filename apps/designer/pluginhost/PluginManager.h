@@ -73,7 +73,8 @@ public:
     static QString platformKey();
     // Compares the runs of digits of both texts as numbers, left to right.
     static bool versionAtLeast(const QString &installed, const QString &required);
-    // Writes (disabled) or removes the ".disabled" marker in a plug-in folder.
+    // Writes (disabled) or removes the ".disabled" marker in a plug-in folder; enabling also takes
+    // it off the user's list of disabled plug-ins.
     static bool setPluginDisabled(const QString &pluginFolder, bool disabled, QString &error);
 
     // Loads one Discovered entry, updating its state, error and instance.
@@ -87,13 +88,25 @@ public:
     // Shuts down (where this manager is the last user) and unloads everything it loaded.
     void unloadAll();
 
-    // Process-wide, empty (off) by default. While set, every load writes the plug-in's folder
-    // and id to this file before the plug-in's code runs and removes the file once that code
-    // returned or threw, so a file left behind names the plug-in that ended the process.
+    // Process-wide, empty (off) by default. While set, a crash signal (SIGSEGV, SIGBUS, SIGILL,
+    // SIGFPE, SIGABRT) raised while a plug-in's own code runs to load it (its library's loading,
+    // its constructor, initialize()) writes the plug-in's folder, its id and the signal to this
+    // file before the process ends; nothing is written otherwise, so a process killed from
+    // outside (power cut, logout, out of memory) blames no plug-in.
     static void setLoadJournal(const QString &path);
     static QString loadJournal();
-    // The folder and id a journal left behind names; false when there is none.
+    // The folder and id of the plug-in that a journal blames for a crash; false when it blames
+    // none.
     static bool readLoadJournal(const QString &path, QString *pluginFolder, QString *pluginId);
+
+    // Process-wide, empty by default: the user's own list of disabled plug-ins (a file in the
+    // per-user data folder). Discovery treats a plug-in listed there as disabled, as one with a
+    // ".disabled" marker in its folder; what a crash disables goes there, never into the
+    // program's shared plug-in folder.
+    static void setDisabledListPath(const QString &path);
+    static QString disabledListPath();
+    static bool disablePluginForUser(
+        const QString &pluginFolder, const QString &pluginId, const QString &reason, QString &error);
 
 private:
     bool checkLibraryMetadata(QPluginLoader &loader, PluginInfo &entry) const;

@@ -4,6 +4,7 @@
 #include "production/ProductionPrompter.h"
 #include "production/ProductionTexts_p.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginGuard.h>
 
@@ -74,7 +75,7 @@ void loadExternalOkiMediaProfiles(
                 const QString text
                     = external ? ProductionTexts::tr("%1 (external)").arg(profile.name) : profile.name;
                 media->addItem(text, QVariant::fromValue(profile));
-                media->setItemData(media->count() - 1, mediaToolTip(profile), Qt::ToolTipRole);
+                media->setItemData(media->count() - 1, plainToolTip(mediaToolTip(profile)), Qt::ToolTipRole);
                 if (external)
                     ++externalCount;
             }

@@ -392,8 +392,8 @@ void updateShortRunEstimate(QSpinBox *quantity, QSpinBox *first, QSpinBox *last,
     const bool range = first->isEnabled() && last->isEnabled();
     const qint64 labels = estimatedLabelCount(quantity->value(), range, first->value(), last->value());
     if (labels > kShortRunLimit) {
-        estimate->setText(ProductionTexts::tr("Estimated labels: %1 / 5000. Above the short-run limit; "
-                                              "a render job of this size is not queued.")
+        estimate->setText(ProductionTexts::tr("Estimated labels: %1 / 5000. Above the short-run target; "
+                                              "confirmation will be required before queueing.")
                               .arg(labels));
         estimate->setStyleSheet(QStringLiteral("QLabel { color: #9f1239; font-weight: 600; }"));
     } else {

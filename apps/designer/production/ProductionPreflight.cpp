@@ -34,20 +34,33 @@ QString okiMediaProfilesFolder()
     return appData.isEmpty() ? QString() : QDir(appData).absoluteFilePath(QStringLiteral("oki-media"));
 }
 
+QString mediaDestinationProfileProblem(const std::optional<talv::plugins::MediaProfile> &mediaProfile)
+{
+    const QString destination = property(mediaProfile, "destinationIccPath");
+    QString problem;
+    if (destination.isEmpty() || model::ColorManagement::isCmykOutputProfile(destination, &problem))
+        return QString();
+    return problem;
+}
+
 QJsonObject buildMediaColorManagementJson(const std::optional<talv::plugins::MediaProfile> &mediaProfile)
 {
     const QString source = property(mediaProfile, "sourceIccPath");
     const QString destination = property(mediaProfile, "destinationIccPath");
     if (source.isEmpty() && destination.isEmpty())
         return {};
+    QString outputColorSpace = QStringLiteral("CMYK");
+    if (!destination.isEmpty())
+        outputColorSpace = mediaDestinationProfileProblem(mediaProfile).isEmpty()
+            ? QStringLiteral("ICC-CMYK")
+            : QStringLiteral("unusable");
     QJsonObject color;
     color.insert(QStringLiteral("colorManagement"), true);
     color.insert(QStringLiteral("engine"), model::ColorManagement::engineName());
     color.insert(QStringLiteral("engineAvailable"), model::ColorManagement::isAvailable());
     color.insert(QStringLiteral("sourceColorSpace"),
         source.isEmpty() ? QStringLiteral("sRGB") : QStringLiteral("ICC"));
-    color.insert(QStringLiteral("outputColorSpace"),
-        destination.isEmpty() ? QStringLiteral("CMYK") : QStringLiteral("ICC-CMYK"));
+    color.insert(QStringLiteral("outputColorSpace"), outputColorSpace);
     color.insert(QStringLiteral("renderingIntent"), QStringLiteral("relative-colorimetric"));
     color.insert(QStringLiteral("blackPointCompensation"), true);
     color.insert(QStringLiteral("mediaProfileId"), mediaProfile ? mediaProfile->id : QString());
@@ -114,10 +127,14 @@ QJsonObject buildProductionPreflight(const ProductionTicketForm &form)
         oki.insert(QStringLiteral("sourceIccPath"), property(form.mediaProfile, "sourceIccPath"));
         oki.insert(QStringLiteral("destinationIccPath"), destination);
         oki.insert(QStringLiteral("destinationIccExists"), destinationExists);
-        oki.insert(QStringLiteral("iccStatus"),
-            destination.isEmpty()
-                ? QStringLiteral("not-configured")
-                : (destinationExists ? QStringLiteral("ready") : QStringLiteral("missing-file")));
+        QString iccStatus = QStringLiteral("not-configured");
+        if (!destination.isEmpty() && !destinationExists)
+            iccStatus = QStringLiteral("missing-file");
+        else if (!destination.isEmpty())
+            iccStatus = mediaDestinationProfileProblem(form.mediaProfile).isEmpty()
+                ? QStringLiteral("ready")
+                : QStringLiteral("unusable");
+        oki.insert(QStringLiteral("iccStatus"), iccStatus);
         oki.insert(QStringLiteral("status"),
             external ? QStringLiteral("external-profile") : QStringLiteral("generic-preset"));
         oki.insert(QStringLiteral("recommendation"),

@@ -13,8 +13,16 @@ namespace quorvel::production {
 QJsonObject buildProductionPreflight(const ProductionTicketForm &form);
 
 // The colour management that the media profile's "sourceIccPath" and "destinationIccPath" ask
-// for; empty when the profile names neither. The existence tests look at the disk now.
+// for; empty when the profile names neither. The existence tests look at the disk now, and
+// "outputColorSpace" is "ICC-CMYK" only for a destination that passes the destination rule below
+// ("unusable" for one that does not).
 QJsonObject buildMediaColorManagementJson(const std::optional<talv::plugins::MediaProfile> &mediaProfile);
+
+// The one destination-profile rule of a run, the export roads' own: why the media profile's
+// "destinationIccPath" cannot be the CMYK destination of its output (not a file, not an ICC
+// profile, not a CMYK output profile), naming the profile; empty without a destination path or
+// for a usable one. Readiness blocks on it, so the preflight and every queueing follow.
+QString mediaDestinationProfileProblem(const std::optional<talv::plugins::MediaProfile> &mediaProfile);
 
 // "oki-media" in the application's writable data folder, where the OKI printer-profile plug-in
 // reads external sheet media; empty when the platform gives no such folder. Creates nothing.

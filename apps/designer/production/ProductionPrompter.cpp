@@ -37,6 +37,8 @@ void ProductionPrompter::message(
     QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // Texts carry names and values from records and files: shown as they stand.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -44,6 +46,7 @@ QMessageBox::StandardButton ProductionPrompter::question(QWidget *parent, const 
     const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     box.exec();

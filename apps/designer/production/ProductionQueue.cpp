@@ -11,11 +11,14 @@
 
 #include "automation/LabelServerWorkspace.h"
 #include "automation/QueueJobActions.h"
+#include "merge/Merge.h"
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
 
-#include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
+
+#include "process/SpoolRoutes.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,8 +176,16 @@ QString automationIntakeFolder(QString *error)
 
     // A configured string is taken as it is, even when empty; the writer then refuses it.
     const QString workspace = workspaceValue.isString() ? workspaceValue.toString() : defaultWorkspace;
-    return incoming.isString() ? incoming.toString()
-                               : QDir(workspace).filePath(QStringLiteral("automation/incoming"));
+    const QString watched = QDir(workspace).filePath(QStringLiteral("automation/incoming"));
+    // The label server takes jobs from its workspace's intake and from no other folder: a job
+    // written anywhere else would be "queued" and never print.
+    if (incoming.isString() && !incoming.toString().trimmed().isEmpty()
+        && QDir::cleanPath(incoming.toString()) != QDir::cleanPath(watched))
+        return fail(ProductionTexts::tr("The hot folder configuration %1 names the intake folder %2, which no label "
+                                        "server watches: the label server takes jobs only from %3. Open the Hotfolder "
+                                        "Manager and save the configuration again.")
+                        .arg(configPath, incoming.toString(), watched));
+    return incoming.isString() ? incoming.toString() : watched;
 }
 
 QString queueFileName(const QString &shortName, const QString &kind, const QDateTime &utcTime)
@@ -273,7 +284,10 @@ QJsonArray gatherRenderJobRecords(
     return data;
 }
 
-QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data)
+namespace {
+
+// The render job without its ticket: the ticket carries the readiness, which judges this job.
+QJsonObject renderJobRecord(const ProductionTicketForm &form, const QJsonArray &data)
 {
     QJsonObject job;
     job.insert(QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB"));
@@ -296,8 +310,27 @@ QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &d
     const QJsonObject color = buildMediaColorManagementJson(form.mediaProfile);
     if (!color.isEmpty())
         job.insert(QStringLiteral("color"), color);
+    return job;
+}
+
+} // namespace
+
+QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data)
+{
+    QJsonObject job = renderJobRecord(form, data);
     job.insert(QStringLiteral("productionTicket"), buildProductionTicket(form));
     return job;
+}
+
+QString renderJobRefusal(const ProductionTicketForm &form, const QJsonArray &data)
+{
+    talv::plugins::AutomationJobVerdictOptions options;
+    // The server renders the job from its processing folder; the template is the label's own
+    // absolute path.
+    options.jobPath = QDir(automationIntakeFolder()).filePath(QStringLiteral("render.automation-job.json"));
+    if (form.document && form.document->merge())
+        options.templateFields = form.document->merge()->keys();
+    return talv::plugins::judgeAutomationJob(renderJobRecord(form, data), options).message;
 }
 
 namespace {
@@ -385,15 +418,42 @@ void queueProductionTicket(const TicketActionContext &context)
             buildProductionTicket(form), QStringLiteral("production-ticket"), &written))
         return;
     context.host->status(ProductionTexts::tr("Production ticket queued"));
+    // What happens to it, said as it happens: a ticket describes the run and is filed, never
+    // printed; the render job prints it.
     ProductionPrompter::current().message(context.dialog, QMessageBox::Information, title(),
-        ProductionTexts::tr("Production ticket queued in:\n%1").arg(written));
+        ProductionTexts::tr("Production ticket queued in:\n%1").arg(written) + QLatin1String("\n\n")
+            + ProductionTexts::tr("The label server files the ticket with the run's record and prints nothing from "
+                                  "it; Queue Render Job queues the labels to print."));
 }
 
 void queueRenderJob(const TicketActionContext &context)
 {
     ProductionPrompter &prompter = ProductionPrompter::current();
-    ProductionTicketForm form;
+    ProductionTicketForm form = context.form();
+    // A route the label server does not hand off would end as a job "done" with nothing handed
+    // on: it is refused first, before anything is asked or queued.
+    if (!talv::process::isHandedOffRoute(renderJobOutputRoute(form.routeIndex))) {
+        warn(context.dialog,
+            ProductionTexts::tr("Render job was not queued:\n%1")
+                .arg(ProductionTexts::tr("The label server does not hand off the route \"%1\": it prints through the "
+                                         "official printer driver or hands the job to the RIP. Choose one of those "
+                                         "routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to "
+                                         "queue the ticket alone.")
+                         .arg(form.routeText)));
+        return;
+    }
     if (!passesQueueGates(context, kRenderJobKind, &form))
+        return;
+
+    // The short-run target asks; it refuses nothing.
+    const qint64 estimate = computeEstimatedLabelCount(form);
+    if (estimate > kShortRunLimit
+        && prompter.question(context.dialog, title(),
+               ProductionTexts::tr("This job is estimated at %1 labels, above the 5000-label short-run target. "
+                                   "Queue it anyway?")
+                   .arg(estimate),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
         return;
 
     // Gathered first: the ticket's range was counted on the file as the dialog last read it, and
@@ -428,14 +488,13 @@ void queueRenderJob(const TicketActionContext &context)
         }
     }
 
-    const QJsonObject job = buildRenderJob(form, records);
-    // The renderer refuses a job past the short-run limit, whoever queued it: such a job is
-    // not queued at all, with the renderer's reason.
-    QStringList refusal;
-    if (!talv::plugins::validateAutomationJobLabelLimit(job, refusal)) {
-        warn(context.dialog, ProductionTexts::tr("Render job was not queued:\n%1").arg(refusal.first()));
+    // The renderer's own verdict: a job it would file under error is not queued.
+    const QString refusal = renderJobRefusal(form, records);
+    if (!refusal.isEmpty()) {
+        warn(context.dialog, ProductionTexts::tr("Render job was not queued:\n%1").arg(refusal));
         return;
     }
+    const QJsonObject job = buildRenderJob(form, records);
     QString written;
     if (!queueFileToAutomationIncoming(context.dialog, documentShortName(form.document), job,
             QStringLiteral("automation-job"), &written))

@@ -54,11 +54,16 @@ QJsonArray gatherRenderJobRecords(
 // ticket embedded.
 QJsonObject buildRenderJob(const ProductionTicketForm &form, const QJsonArray &data);
 
+// The renderer's own verdict (AutomationJobVerdict.h) on the render job of the run over these
+// records, as the label server will judge it: the open label's merge fields must be among the
+// records' fields. Empty when the job is acceptable, else the renderer's message.
+QString renderJobRefusal(const ProductionTicketForm &form, const QJsonArray &data);
+
 // "Queue Ticket": makes the label be saved and refuses a blocked run, as Queue Render Job does,
 // then queues the production ticket.
 void queueProductionTicket(const TicketActionContext &context);
 // "Queue Render Job": makes the label be saved, refuses a blocked run, asks above the short-run
-// target, then queues the render job.
+// target, refuses a job the renderer would refuse, then queues the render job.
 void queueRenderJob(const TicketActionContext &context);
 
 } // namespace quorvel::production

@@ -1,5 +1,7 @@
 #include "production/ProductionReadiness.h"
 
+#include "production/ProductionPreflight.h"
+#include "production/ProductionQueue.h"
 #include "production/ProductionTexts_p.h"
 #include "production/ProofApproval.h"
 #include "production/ProofWorkspace.h"
@@ -13,6 +15,7 @@
 #include <talv/plugins/RegularFile.h>
 
 #include <QDir>
+#include <QJsonArray>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -333,26 +336,38 @@ ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form
         blocking.append(ProductionTexts::tr(
             "The document uses white ink objects but the selected printer profile has no white channel."));
 
+    // The export roads refuse such a destination; a run that carries it is not queued.
+    const QString destinationProblem = mediaDestinationProfileProblem(form.mediaProfile);
+    if (!destinationProblem.isEmpty())
+        blocking.append(destinationProblem);
+
     if (isSheetFedPrinterSelected(form.printerPlugins, form.targetPrinter)) {
         if (!hasExternalOkiMediaProfile(form.mediaProfile)) {
             warnings.append(ProductionTexts::tr(
                 "OKI CMYK sheet printer is using a generic media preset; use an external OKI "
                 "media JSON profile for production calibration."));
-        } else {
-            const QString icc
-                = form.mediaProfile->properties.value(QStringLiteral("destinationIccPath")).toString();
-            if (icc.isEmpty())
-                warnings.append(ProductionTexts::tr(
-                    "External OKI media profile has no destination ICC path; color output will "
-                    "rely on the driver/default profile."));
-            else if (!QFileInfo::exists(icc))
-                warnings.append(
-                    ProductionTexts::tr("External OKI media ICC profile was not found: %1").arg(icc));
+        } else if (form.mediaProfile->properties.value(QStringLiteral("destinationIccPath"))
+                       .toString()
+                       .isEmpty()) {
+            warnings.append(ProductionTexts::tr(
+                "External OKI media profile has no destination ICC path; color output will "
+                "rely on the driver/default profile."));
         }
     }
 
     if (form.operatorText.trimmed().isEmpty())
         warnings.append(ProductionTexts::tr("Operator/workstation is not specified."));
+
+    // The render job as Queue Render Job would write it, judged by the renderer's own verdict.
+    // A run already blocked is not read further; a data file that cannot be read is the data
+    // status's to tell, and every queueing refuses it.
+    if (blocking.isEmpty()) {
+        QString gatherError;
+        const QJsonArray records = gatherRenderJobRecords(form, form.pluginManager, &gatherError);
+        const QString refusal = gatherError.isEmpty() ? renderJobRefusal(form, records) : QString();
+        if (!refusal.isEmpty())
+            blocking.append(ProductionTexts::tr("The label server would refuse the render job: %1").arg(refusal));
+    }
     return readiness;
 }
 

@@ -128,8 +128,12 @@ QString productionReadinessText(const ProductionTicketForm &form)
             ? form.mediaProfile->properties.value(QStringLiteral("destinationIccPath")).toString()
             : QString();
         QString iccText = ProductionTexts::tr("not configured");
-        if (!icc.isEmpty())
-            iccText = QFileInfo::exists(icc) ? icc : ProductionTexts::tr("missing file: %1").arg(icc);
+        if (!icc.isEmpty() && !QFileInfo::exists(icc))
+            iccText = ProductionTexts::tr("missing file: %1").arg(icc);
+        else if (!icc.isEmpty())
+            iccText = mediaDestinationProfileProblem(form.mediaProfile).isEmpty()
+                ? icc
+                : ProductionTexts::tr("not a CMYK output profile: %1").arg(icc);
         lines.append(ProductionTexts::tr("OKI sheet ICC: %1").arg(iccText));
     }
     lines.append(ProductionTexts::tr("Label width: %1 mm").arg(twoDecimals(labelWidthMm(form.document))));

@@ -17,6 +17,7 @@
 #include "widgets/ButtonGrid.h"
 #include "widgets/VerticalScrollArea.h"
 
+#include "widgets/PlainText.h"
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginGuard.h>
 
@@ -130,6 +131,8 @@ ProductionTicketDialog::ProductionTicketDialog(const ProductionHost &host,
     reloadMedia();
     refreshProductionDataStatus();
     refreshProductionTicket();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProductionTicketDialog::~ProductionTicketDialog() = default;
@@ -407,6 +410,7 @@ ProductionTicketForm ProductionTicketDialog::form() const
     form.recordRangeEnabled = mFirst->isEnabled() && mLast->isEnabled();
     form.recordMaximum = mFirst->maximum();
     form.notesText = mNotes->toPlainText();
+    form.pluginManager = mPluginManager;
     return form;
 }
 

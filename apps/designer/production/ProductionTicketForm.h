@@ -10,6 +10,7 @@
 
 namespace talv::plugins {
 class IPrinterProfilePlugin;
+class PluginManager;
 }
 
 namespace quorvel::model {
@@ -60,6 +61,8 @@ struct ProductionTicketForm
     // The maximum of First: the detected record count while the range is enabled.
     int recordMaximum = 500000;
     QString notesText;
+    // The dialog's plug-in manager, which reads Excel data files; null where none is loaded.
+    talv::plugins::PluginManager *pluginManager = nullptr;
 };
 
 } // namespace quorvel::production

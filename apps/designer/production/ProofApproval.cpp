@@ -10,6 +10,7 @@
 #include "operators/ToolFiles.h"
 #include "operators/UsersStore.h"
 
+#include "widgets/PlainText.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDialog>
@@ -65,6 +66,8 @@ bool askHowApproved(QWidget *parent, const QJsonObject &record, const QString &o
                                    .arg(stringMember(record, "proofId"), stringMember(record, "customerName"),
                                        stringMember(record, "customerEmail")),
         &form);
+    // Name and address come from the record: shown as they stand, so no markup hides the address.
+    summary->setTextFormat(Qt::PlainText);
     summary->setWordWrap(true);
     layout->addWidget(summary);
 

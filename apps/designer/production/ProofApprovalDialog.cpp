@@ -9,6 +9,7 @@
 #include "operators/ToolFiles.h"
 #include "widgets/TableColumns.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -129,6 +130,8 @@ ProofApprovalDialog::ProofApprovalDialog(const ProductionHost &host, QWidget *pa
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(close);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ProofApprovalDialog::~ProofApprovalDialog() = default;

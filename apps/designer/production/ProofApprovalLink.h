@@ -41,9 +41,16 @@ QString htmlEscape(const QString &text);
 // other existing asset, a warning paragraph when nothing is at the asset's path.
 QString proofAssetFragment(const QDir &workspace, const QJsonObject &record);
 
-// The whole one-line page for the record, with the expiry and the token. Values are escaped
-// as they are inserted, so nothing a record holds is ever read as markup or as a placeholder.
-QString proofPortalPage(
-    const QJsonObject &record, const QString &expiresAt, const QString &token, const QString &assetFragment);
+// Where the customer's answer goes: the record's "senderEmail", else the setting
+// "ProofApproval/senderEmail" (the shop's address), when it is a plain address; empty when
+// neither names one.
+QString proofAnswerAddress(const QJsonObject &record);
+
+// The whole one-line page for the record, with the expiry and the token. Its approve and reject
+// e-mail links are addressed to `answerAddress`; without one the page has no mail links and asks
+// for a reply to the message that brought it. Values are escaped as they are inserted, so
+// nothing a record holds is ever read as markup or as a placeholder.
+QString proofPortalPage(const QJsonObject &record, const QString &expiresAt, const QString &token,
+    const QString &assetFragment, const QString &answerAddress);
 
 } // namespace quorvel::production

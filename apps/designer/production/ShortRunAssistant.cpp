@@ -5,6 +5,7 @@
 
 #include "model/Model.h"
 
+#include "widgets/PlainText.h"
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -111,6 +112,8 @@ ShortRunAssistant::ShortRunAssistant(const ProductionHost &host, QWidget *parent
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     updateShortRunChecklist();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 ShortRunAssistant::~ShortRunAssistant() = default;

@@ -11,6 +11,7 @@
 #include "templates/Db.h"
 #include "templates/FrameContinuous.h"
 
+#include "widgets/PlainText.h"
 #include <QStyledItemDelegate>
 
 namespace quorvel {
@@ -50,6 +51,8 @@ PropertiesView::PropertiesView(QWidget *parent)
     mUi->setupUi(this);
 
     mUi->titleLabel->setText(QStringLiteral("<span style='font-size:18pt;'>%1</span>").arg(tr("Properties")));
+    // The page's own markup; every other label of the page shows its text as it stands.
+    mUi->titleLabel->setTextFormat(Qt::RichText);
 
     mUi->orientationCombo->setItemDelegate(new QStyledItemDelegate(mUi->orientationCombo));
     mUi->orientationCombo->setStyleSheet(QStringLiteral("* QAbstractItemView::item { padding: 8px; }"));
@@ -70,6 +73,8 @@ PropertiesView::PropertiesView(QWidget *parent)
     connect(mUi->orientationCombo, qOverload<int>(&QComboBox::activated), this,
         &PropertiesView::onOrientationActivated);
     connect(mUi->changeProductButton, &QPushButton::clicked, this, &PropertiesView::onChangeProductButtonClicked);
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 PropertiesView::~PropertiesView() = default;
@@ -172,9 +177,12 @@ void PropertiesView::onLengthSpinChanged()
 {
     if (!mModel)
         return;
-    // Steps of the same edit (arrows, typing) merge into one.
-    if (mUndoRedoModel)
-        mUndoRedoModel->checkpoint(tr("Label Length"));
+    // Steps of the same edit (arrows, typing) merge into one. A refused edit shows the length
+    // the label keeps.
+    if (mUndoRedoModel && !mUndoRedoModel->checkpoint(tr("Label Length"))) {
+        onLabelSizeChanged();
+        return;
+    }
     mInLengthSpinChanged = true;
     mModel->setH(model::Distance(mUi->lengthSpin->value(), mUnits));
     mInLengthSpinChanged = false;
@@ -191,14 +199,18 @@ void PropertiesView::onOrientationActivated()
     if (index == mOldOrientationIndex)
         return;
 
+    if (!mUndoRedoModel->checkpoint(tr("Product Rotate"))) {
+        mUi->orientationCombo->setCurrentIndex(mOldOrientationIndex);
+        return;
+    }
     mOldOrientationIndex = index;
-    mUndoRedoModel->checkpoint(tr("Product Rotate"));
     mModel->setRotate(rotationForIndex(frame, index));
 }
 
 void PropertiesView::onChangeProductButtonClicked()
 {
-    if (!mModel || !mUndoRedoModel)
+    // Asked before the product is chosen, and again when it is applied.
+    if (!mModel || !mUndoRedoModel || !mUndoRedoModel->mayEdit(tr("Change Product")))
         return;
 
     SelectProductDialog dialog(this);
@@ -207,7 +219,8 @@ void PropertiesView::onChangeProductButtonClicked()
     if (tmplate.isNull())
         return;
 
-    mUndoRedoModel->checkpoint(tr("Change Product"));
+    if (!mUndoRedoModel->checkpoint(tr("Change Product")))
+        return;
     mModel->setTmplate(tmplate);
 
     const model::Frame *frame = tmplate.frame(QStringLiteral("0"));

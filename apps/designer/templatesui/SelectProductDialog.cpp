@@ -10,6 +10,7 @@
 #include "widgets/VerticalScrollArea.h"
 #include "widgets/WindowTitle.h"
 
+#include "widgets/PlainText.h"
 #include <QCheckBox>
 #include <QDebug>
 
@@ -69,6 +70,8 @@ SelectProductDialog::SelectProductDialog(QWidget *parent)
     if (!model::Settings::recentTemplateList().isEmpty())
         mUi->modeNotebook->setCurrentIndex(recentTab);
     onModeTabChanged();
+    // Names and values in it come from records, files and plug-ins.
+    showLabelsAsPlainText(this);
 }
 
 SelectProductDialog::~SelectProductDialog() = default;

@@ -27,6 +27,8 @@
 #include "templates/FrameRound.h"
 #include "templates/MarkupMargin.h"
 
+#include "widgets/PlainText.h"
+
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -276,7 +278,7 @@ void TemplateDesigner::printTestSheet()
 
     QString error;
     if (!renderer.print(&printer, &error))
-        QMessageBox::warning(this, tr("Print test sheet"), error);
+        plainMessage(this, QMessageBox::Warning, tr("Print test sheet"), error);
 }
 
 void TemplateDesigner::loadFromTemplate(const model::Template &tmplate)

@@ -5,6 +5,7 @@
 
 #include "templates/Db.h"
 
+#include "widgets/PlainText.h"
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -47,6 +48,7 @@ bool TemplateDesignerApplyPage::validatePage()
         QMessageBox box(QMessageBox::Warning, tr("Save Product Template"),
             tr("User product template (%1 %2) could not be saved.").arg(brand, part), QMessageBox::Ok, wizard());
         box.setInformativeText(reason);
+        showMessageBoxAsPlainText(&box);
         box.exec();
         return false;
     };

@@ -29,8 +29,10 @@ void TemplatePickerItem::setMode(QListView::ViewMode mode)
         const model::Frame *frame = mTmplate.frame(QStringLiteral("0"));
         const QString size = frame ? frame->sizeDescription(model::Settings::units()) : QString();
         const QString layout = frame ? frame->layoutDescription() : QString();
-        setText(QStringLiteral("<b>") + mTmplate.name() + QStringLiteral("</b><br/>") + mTmplate.description()
-            + QStringLiteral("<br/>") + size + QStringLiteral("<br/>") + layout);
+        // Drawn as rich text; names and descriptions come from template files.
+        setText(QStringLiteral("<b>") + mTmplate.name().toHtmlEscaped() + QStringLiteral("</b><br/>")
+            + mTmplate.description().toHtmlEscaped() + QStringLiteral("<br/>") + size.toHtmlEscaped()
+            + QStringLiteral("<br/>") + layout.toHtmlEscaped());
         break;
     }
     case QListView::IconMode:

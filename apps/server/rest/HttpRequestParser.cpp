@@ -50,6 +50,35 @@ QList<QPair<QByteArray, QByteArray>> headerLines(const QByteArray &block)
     return headers;
 }
 
+// The body after the head, as its one Content-Length frames it: NeedMore until it is whole, or
+// a refusal for any other framing (the request's body set only when Complete).
+HttpParseResult framedBody(
+    const QByteArray &bytes, qsizetype bodyStart, const HttpRequest &head, const HttpLimits &limits)
+{
+    // A body framed any other way than by one Content-Length could be read differently by a
+    // proxy in front of the server; such requests are refused rather than guessed at.
+    if (!head.headerValues("transfer-encoding").isEmpty())
+        return badRequest(QStringLiteral("Transfer-Encoding is not supported; send the body with a Content-Length."));
+    const QList<QByteArray> lengths = head.headerValues("content-length");
+    qint64 length = 0;
+    if (lengths.size() > 1)
+        return badRequest(QStringLiteral("Content-Length must be given once."));
+    if (lengths.size() == 1) {
+        if (!isDecimal(lengths.first()))
+            return badRequest(QStringLiteral("Content-Length must be a decimal number of bytes."));
+        length = lengths.first().toLongLong();
+        if (length > limits.maxBodyBytes)
+            return refused(413, "Payload Too Large",
+                           QStringLiteral("request body is larger than %1 bytes.").arg(limits.maxBodyBytes));
+    }
+    if (bytes.size() - bodyStart < length)
+        return HttpParseResult();
+    HttpParseResult result;
+    result.status = HttpParseStatus::Complete;
+    result.request.body = bytes.mid(bodyStart, length);
+    return result;
+}
+
 } // namespace
 
 QList<QByteArray> HttpRequest::headerValues(const QByteArray &lowerCaseName) const
@@ -91,29 +120,10 @@ HttpParseResult parseHttpRequest(const QByteArray &bytes, const HttpLimits &limi
     }
     request.headers = headerLines(lineEnd < end ? bytes.mid(lineEnd + 2, end - lineEnd - 2) : QByteArray());
 
-    // A body framed any other way than by one Content-Length could be read differently by a
-    // proxy in front of the server; such requests are refused rather than guessed at.
-    if (!request.headerValues("transfer-encoding").isEmpty())
-        return badRequest(QStringLiteral("Transfer-Encoding is not supported; send the body with a Content-Length."));
-    const QList<QByteArray> lengths = request.headerValues("content-length");
-    qint64 length = 0;
-    if (lengths.size() > 1)
-        return badRequest(QStringLiteral("Content-Length must be given once."));
-    if (lengths.size() == 1) {
-        if (!isDecimal(lengths.first()))
-            return badRequest(QStringLiteral("Content-Length must be a decimal number of bytes."));
-        length = lengths.first().toLongLong();
-        if (length > limits.maxBodyBytes)
-            return refused(413, "Payload Too Large",
-                           QStringLiteral("request body is larger than %1 bytes.").arg(limits.maxBodyBytes));
-    }
-    const qsizetype bodyStart = end + kHeaderEnd.size();
-    if (bytes.size() - bodyStart < length)
-        return HttpParseResult();
-    request.body = bytes.mid(bodyStart, length);
-
-    HttpParseResult result;
-    result.status = HttpParseStatus::Complete;
+    HttpParseResult result = framedBody(bytes, end + kHeaderEnd.size(), request, limits);
+    result.headComplete = true;
+    if (result.status == HttpParseStatus::Complete)
+        request.body = result.request.body;
     result.request = request;
     return result;
 }

@@ -43,6 +43,9 @@ enum class HttpParseStatus {
 struct HttpParseResult
 {
     HttpParseStatus status = HttpParseStatus::NeedMore;
+    // Set once the header block has arrived: `request` then holds the request line and the
+    // headers (and the body only when Complete), so that access can be decided before the body.
+    bool headComplete = false;
     HttpRequest request;
     int refusalStatus = 0;
     QByteArray refusalReason;
@@ -51,6 +54,7 @@ struct HttpParseResult
 
 // Reads the request held by `bytes`: the request line and the header block up to the first
 // "\r\n\r\n", then as many body bytes as Content-Length gives (bytes beyond them are ignored).
+// Whatever the status, once the header block is whole `headComplete` is set with the head.
 // Refused: a header block or body above the limits, a Content-Length that is not a single
 // run of decimal digits, and any Transfer-Encoding.
 HttpParseResult parseHttpRequest(const QByteArray &bytes, const HttpLimits &limits = HttpLimits());

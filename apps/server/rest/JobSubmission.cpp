@@ -1,10 +1,10 @@
 #include "JobSubmission.h"
 
 #include "JobFiles.h"
+#include "ServerState.h"
 #include "ServerTime.h"
 
-#include <talv/plugins/AutomationJobContract.h>
-#include <talv/plugins/AutomationJobRules.h>
+#include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
 
 #include <QDir>
@@ -21,127 +21,49 @@ namespace server {
 
 namespace {
 
-using talv::plugins::automationJobIntValue;
 using talv::plugins::automationJobTextValue;
 
-const QString kJobFormat = QStringLiteral("TALV_AUTOMATION_JOB");
-
-struct ErrorCode
+// Where the server's render worker reads a stored job from: a relative template lies there.
+QString renderedJobPath(const QString &workspace)
 {
-    const char *word;
-    const char *code;
-    const char *field;
-};
-
-// The first word that a message contains decides; the order matters, since a message about an
-// operator-form field called "template" must still read as a template problem.
-const ErrorCode kErrorCodes[] = {
-    {"template", "missing_template", "template"},
-    {"printer", "missing_printer", "printer"},
-    {"quantity", "invalid_quantity", "quantity"},
-    {"data", "invalid_data", "data"},
-    {"operatorForm", "invalid_operator_form", "operatorForm"},
-    {"format", "unsupported_format", "format"},
-    {"JSON object", "invalid_json", "payload"},
-};
-
-bool isEmptyText(const QJsonObject &job, const QString &key)
-{
-    return automationJobTextValue(job.value(key)).isEmpty();
-}
-
-void fillDefaults(QJsonObject *job)
-{
-    if (isEmptyText(*job, QStringLiteral("format")))
-        job->insert(QStringLiteral("format"), kJobFormat);
-    if (isEmptyText(*job, QStringLiteral("schemaVersion")))
-        job->insert(QStringLiteral("schemaVersion"), QStringLiteral("1.0"));
-    if (!job->contains(QStringLiteral("quantity")))
-        job->insert(QStringLiteral("quantity"), 1);
-    if (!job->contains(QStringLiteral("data")))
-        job->insert(QStringLiteral("data"), QJsonArray{QJsonObject()});
-    if (isEmptyText(*job, QStringLiteral("outputRoute")))
-        job->insert(QStringLiteral("outputRoute"), QStringLiteral("talv-rip"));
-}
-
-// The shared checks word their messages for a sentence start ("Automation job ..."); this
-// server's are lower case.
-QString lowerCaseStart(QString message)
-{
-    if (message.startsWith(QLatin1String("Automation job")))
-        message[0] = QLatin1Char('a');
-    return message;
-}
-
-// The first refusal of a completed job, or an empty text.
-QString refusalOf(const QJsonObject &job)
-{
-    const QString format = automationJobTextValue(job.value(QStringLiteral("format")));
-    if (format != kJobFormat)
-        return QStringLiteral("unsupported automation job format '%1'.").arg(format);
-    if (automationJobTextValue(job.value(QStringLiteral("template"))).trimmed().isEmpty())
-        return QStringLiteral("automation job template is required.");
-    if (talv::plugins::automationJobPrinterName(job).trimmed().isEmpty())
-        return QStringLiteral("automation job printer is required.");
-    if (job.contains(QStringLiteral("quantity"))
-        && automationJobIntValue(job.value(QStringLiteral("quantity")), 0) < 1)
-        return QStringLiteral("automation job quantity must be greater than zero.");
-    const QJsonValue data = job.value(QStringLiteral("data"));
-    if (job.contains(QStringLiteral("data")) && (!data.isArray() || data.toArray().isEmpty()))
-        return QStringLiteral("automation job data must be a non-empty array when provided.");
-    QStringList messages;
-    if (!talv::plugins::validateAutomationJobOperatorForm(job, messages))
-        return messages.isEmpty() ? QStringLiteral("automation job operatorForm is invalid.") : messages.first();
-    // The numbers that choose records and serials, and the short-run limit, as the renderer
-    // applies them: a job it would refuse is refused here, before it is queued.
-    if (!talv::plugins::validateAutomationJobNumbers(job, messages)
-        || !talv::plugins::validateAutomationJobLabelLimit(job, messages))
-        return lowerCaseStart(messages.first());
-    return QString();
+    return QDir(workspace).filePath(QStringLiteral("automation/processing/job.json"));
 }
 
 } // namespace
 
-QJsonObject validatedAutomationJobRequest(const QByteArray &body, QString *error)
+QJsonObject validatedAutomationJobRequest(const QString &workspace, const QByteArray &body, QString *error,
+                                          QString *field)
 {
+    const auto refuse = [error, field](const QString &message, const QString &key) {
+        *error = message;
+        if (field)
+            *field = key;
+        return QJsonObject();
+    };
     QJsonParseError parseError;
     const QByteArray text = body.trimmed().isEmpty() ? QByteArrayLiteral("{}") : body;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = QStringLiteral("automation job payload must be a JSON object.");
-        return {};
-    }
-    // The job is stored again as JSON: a number that does not fit 64 bits would be stored as
-    // some other number.
-    const QString unkept = talv::plugins::automationJobUnkeptNumber(text);
-    if (!unkept.isEmpty()) {
-        *error = QStringLiteral("automation job number %1 does not fit 64 bits; write it as a string.").arg(unkept);
-        return {};
-    }
-    QJsonObject job = document.object();
-    fillDefaults(&job);
-    const QString refusal = refusalOf(job);
-    if (!refusal.isEmpty()) {
-        *error = refusal;
-        return {};
-    }
-    return job;
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return refuse(QStringLiteral("automation job payload must be a JSON object."), QStringLiteral("payload"));
+    // The renderer's own verdict, without rendering: what it would refuse is refused now,
+    // with its message, and never queued. The body's text goes with it: a number that does not
+    // fit 64 bits would be stored as some other number.
+    talv::plugins::AutomationJobVerdictOptions options;
+    options.jobPath = renderedJobPath(workspace);
+    options.text = text;
+    const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(document.object(), options);
+    if (!verdict.accepted)
+        return refuse(verdict.message, verdict.field);
+    // The records as received, with the job's defaults; the stored file keeps their numbers as
+    // written.
+    return talv::plugins::automationJobWithDefaults(document.object());
 }
 
-QJsonObject automationJobErrorDetails(const QString &message)
+QJsonObject automationJobErrorDetails(const QString &message, const QString &field)
 {
-    QString code = QStringLiteral("automation_job_error");
-    QString field;
-    for (const ErrorCode &entry : kErrorCodes) {
-        if (message.contains(QLatin1String(entry.word))) {
-            code = QString::fromLatin1(entry.code);
-            field = QString::fromLatin1(entry.field);
-            break;
-        }
-    }
     return QJsonObject{
         {QStringLiteral("message"), message},
-        {QStringLiteral("code"), code},
+        {QStringLiteral("code"), automationJobErrorCode(field)},
         {QStringLiteral("field"), field},
     };
 }
@@ -168,9 +90,9 @@ QString submittedJobFileName(const QJsonObject &job, const QString &jobId)
     return name;
 }
 
-QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body, QString *error)
+QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body, QString *error, QString *field)
 {
-    QJsonObject job = validatedAutomationJobRequest(body, error);
+    QJsonObject job = validatedAutomationJobRequest(workspace, body, error, field);
     if (job.isEmpty())
         return {};
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -20,9 +20,9 @@ namespace {
 
 enum class FailureStatus { ServerError, BadRequest };
 
-void refuseJob(const QString &error, RestAnswer *answer)
+void refuseJob(const QString &error, const QString &field, RestAnswer *answer)
 {
-    const QJsonObject details = automationJobErrorDetails(error);
+    const QJsonObject details = automationJobErrorDetails(error, field);
     answer->fail(400, "Bad Request", error);
     answer->object.insert(QStringLiteral("errorCode"), details.value(QStringLiteral("code")).toString());
     answer->object.insert(QStringLiteral("errorField"), details.value(QStringLiteral("field")).toString());
@@ -111,9 +111,10 @@ void answerWorkerPass(const RouteInput &input, const WorkerResult &pass, RecordP
 void postSubmit(const RouteInput &input, RestAnswer *answer)
 {
     QString error;
-    const QJsonObject stored = writeAutomationJob(input.workspace, input.body, &error);
+    QString field;
+    const QJsonObject stored = writeAutomationJob(input.workspace, input.body, &error, &field);
     if (!error.isEmpty()) {
-        refuseJob(error, answer);
+        refuseJob(error, field, answer);
         return;
     }
     QJsonObject state = serverState(input.workspace, QStringLiteral("queue"));
@@ -138,9 +139,10 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
 void postValidate(const RouteInput &input, RestAnswer *answer)
 {
     QString error;
-    const QJsonObject job = validatedAutomationJobRequest(input.body, &error);
+    QString field;
+    const QJsonObject job = validatedAutomationJobRequest(input.workspace, input.body, &error, &field);
     if (!error.isEmpty()) {
-        refuseJob(error, answer);
+        refuseJob(error, field, answer);
         answer->object.insert(QStringLiteral("valid"), false);
         answer->object.insert(QStringLiteral("status"), QStringLiteral("invalid"));
         return;
@@ -285,8 +287,14 @@ void postCancel(const RouteInput &input, RestAnswer *answer)
     QJsonObject extra = jobIdFilter(jobId);
     // Stored exactly as sent, unlike the trimmed pause and delete reasons.
     insertWhenNotEmpty(&extra, "cancelReason", reason);
-    answerQueueOperation(input, fromQueueResult(cancelJobs(input.workspace, jobId, reason)), "cancel",
-                         "canceledJobs", extra, FailureStatus::BadRequest, answer);
+    const QueueResult cancel = cancelJobs(input.workspace, jobId, reason);
+    // What may already have printed was not cancelled: named, as for a retry.
+    if (!cancel.held.isEmpty()) {
+        extra.insert(QStringLiteral("heldJobs"), cancel.held);
+        extra.insert(QStringLiteral("cancelNotice"), cancel.notice);
+    }
+    answerQueueOperation(input, fromQueueResult(cancel), "cancel", "canceledJobs", extra, FailureStatus::BadRequest,
+                         answer);
 }
 
 } // namespace server

@@ -74,25 +74,29 @@ RestAnswer routeRestRequest(const RestContext &context, const HttpRequest &reque
     return answer;
 }
 
-RestAnswer answerRestRequest(const RestContext &context, const HttpRequest &request)
+bool refuseRestAccess(const RestContext &context, const HttpRequest &head, RestAnswer *refusal)
 {
     QString message;
-    switch (context.access.check(request, isTokenExemptRoute(request.method, request.path), &message)) {
+    switch (context.access.check(head, isTokenExemptRoute(head.method, head.path), &message)) {
     case RestAccess::Allowed:
-        return routeRestRequest(context, request);
-    case RestAccess::Forbidden: {
-        RestAnswer answer;
-        answer.fail(403, "Forbidden", message);
-        return answer;
+        return false;
+    case RestAccess::Forbidden:
+        refusal->fail(403, "Forbidden", message);
+        return true;
+    case RestAccess::Unauthorized:
+        refusal->fail(401, "Unauthorized", message);
+        refusal->extraHeaders.append({QByteArrayLiteral("WWW-Authenticate"), QByteArrayLiteral("Bearer")});
+        return true;
     }
-    case RestAccess::Unauthorized: {
-        RestAnswer answer;
-        answer.fail(401, "Unauthorized", message);
-        answer.extraHeaders.append({QByteArrayLiteral("WWW-Authenticate"), QByteArrayLiteral("Bearer")});
-        return answer;
-    }
-    }
-    return RestAnswer();
+    return true;
+}
+
+RestAnswer answerRestRequest(const RestContext &context, const HttpRequest &request)
+{
+    RestAnswer refusal;
+    if (refuseRestAccess(context, request, &refusal))
+        return refusal;
+    return routeRestRequest(context, request);
 }
 
 } // namespace server

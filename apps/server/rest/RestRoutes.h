@@ -23,6 +23,11 @@ struct RestContext
 // The answer to a complete request: the access check, then the route (or "endpoint not found.").
 RestAnswer answerRestRequest(const RestContext &context, const HttpRequest &request);
 
+// The access check alone, over the request line and headers: true, with the 403 or 401 answer
+// in *refusal, when the request may not be served. Needs no body, so a connection is refused as
+// soon as its head has arrived.
+bool refuseRestAccess(const RestContext &context, const HttpRequest &head, RestAnswer *refusal);
+
 // The route's answer without the access check.
 RestAnswer routeRestRequest(const RestContext &context, const HttpRequest &request);
 

@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include <sys/socket.h>
 
 namespace talv {
@@ -29,26 +32,31 @@ QByteArray refusal(int status, const QByteArray &reason, const QString &message)
 class Connection : public QObject
 {
 public:
-    Connection(QTcpSocket *socket, int headMs, int idleMs)
+    Connection(QTcpSocket *socket, int headMs, int requestMs, int idleMs)
         : QObject(socket)
         , socket(socket)
         , head(this)
+        , request(this)
         , idle(this)
     {
-        head.setSingleShot(true);
+        for (QTimer *timer : {&head, &request, &idle})
+            timer->setSingleShot(true);
         head.setInterval(headMs);
-        idle.setSingleShot(true);
+        request.setInterval(requestMs);
         idle.setInterval(idleMs);
     }
 
     // Writes the whole answer, then closes the sending side once it is out and drains what the
     // peer still sends until it closes too: closing at once with unread bytes would reset the
     // connection, and the peer could lose the answer (a refusal of an oversized request, a
-    // request followed by surplus bytes).
+    // request followed by surplus bytes). An answered connection gives up its place at once.
     void finish(const QByteArray &message)
     {
         answered = true;
         head.stop();
+        request.stop();
+        if (releasePlace)
+            releasePlace();
         buffer.clear();
         socket->write(message);
         idle.start();
@@ -71,13 +79,16 @@ public:
 
     QTcpSocket *socket;
     QByteArray buffer;
-    // From the accept to the end of the request head, however the bytes trickle in, so that
-    // idle or slow sockets cannot hold the connection limit; a body that is arriving has the
-    // idle time between its bytes.
+    // Both from the accept, however the bytes trickle in: the head must be in by the first, the
+    // whole request by the second, so that slow sockets cannot hold the connection limit. Only
+    // the answer has the idle time.
     QTimer head;
+    QTimer request;
     QTimer idle;
     bool answered = false;
+    bool accessDecided = false;
     bool sendingClosed = false;
+    std::function<void()> releasePlace;
 };
 
 } // namespace
@@ -96,24 +107,23 @@ void RestServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        auto *connection = new Connection(socket, m_settings.headTimeoutMs, m_settings.idleTimeoutMs);
+        auto *connection = new Connection(socket, m_settings.headTimeoutMs, m_settings.requestTimeoutMs,
+                                          m_settings.idleTimeoutMs);
+        // The server is the context of every connection: each ends when either side is gone.
         connect(&connection->head, &QTimer::timeout, this, [this, connection] {
             if (!connection->answered)
                 connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
                                            QStringLiteral("request head not completed within %1 ms.")
                                                .arg(m_settings.headTimeoutMs)));
         });
-        // The server is the context of every connection: each ends when either side is gone.
-        connect(&connection->idle, &QTimer::timeout, this, [this, connection] {
-            if (connection->answered) {
-                // The peer stopped taking the answer, or keeps its side open.
-                connection->socket->abort();
-                return;
-            }
-            connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
-                                       QStringLiteral("request not completed within %1 ms.")
-                                           .arg(m_settings.idleTimeoutMs)));
+        connect(&connection->request, &QTimer::timeout, this, [this, connection] {
+            if (!connection->answered)
+                connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
+                                           QStringLiteral("request not completed within %1 ms.")
+                                               .arg(m_settings.requestTimeoutMs)));
         });
+        // The peer stopped taking the answer, or keeps its side open.
+        connect(&connection->idle, &QTimer::timeout, socket, &QAbstractSocket::abort);
         connect(socket, &QTcpSocket::readyRead, this, [this, connection] { readRequest(connection); });
         if (m_openConnections >= m_settings.maxConnections) {
             connection->finish(refusal(503, QByteArrayLiteral("Service Unavailable"),
@@ -121,9 +131,17 @@ void RestServer::acceptConnections()
             continue;
         }
         ++m_openConnections;
-        connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
+        auto place = std::make_shared<bool>(true);
+        const auto release = [this, place] {
+            if (*place) {
+                *place = false;
+                --m_openConnections;
+            }
+        };
+        connection->releasePlace = release;
+        connect(socket, &QObject::destroyed, this, release);
         connection->head.start();
-        connection->idle.start();
+        connection->request.start();
     }
 }
 
@@ -136,10 +154,21 @@ void RestServer::readRequest(QObject *connectionObject)
         return;
     }
     connection->buffer += socket->readAll();
-    connection->idle.start();
-    if (connection->head.isActive() && connection->buffer.contains("\r\n\r\n"))
-        connection->head.stop();
     const HttpParseResult parsed = parseHttpRequest(connection->buffer, m_settings.limits);
+    // A request framed in a way the server does not read is refused first, whoever sends it.
+    if (parsed.status != HttpParseStatus::Refused && parsed.headComplete) {
+        connection->head.stop();
+        // Who may ask is known from the head alone: a refused client is answered before it
+        // sends (or trickles) a body.
+        if (!connection->accessDecided) {
+            connection->accessDecided = true;
+            RestAnswer denied;
+            if (refuseRestAccess(m_context, parsed.request, &denied)) {
+                connection->finish(httpMessage(denied));
+                return;
+            }
+        }
+    }
     switch (parsed.status) {
     case HttpParseStatus::NeedMore:
         return;
@@ -147,8 +176,7 @@ void RestServer::readRequest(QObject *connectionObject)
         connection->finish(refusal(parsed.refusalStatus, parsed.refusalReason, parsed.refusalMessage));
         return;
     case HttpParseStatus::Complete:
-        connection->idle.stop();
-        connection->finish(httpMessage(answerRestRequest(m_context, parsed.request)));
+        connection->finish(httpMessage(routeRestRequest(m_context, parsed.request)));
         return;
     }
 }

@@ -17,19 +17,26 @@ struct RestServerSettings
     QString batchExecutable;
     QString token;                 // empty: no token required
     HttpLimits limits;
-    int headTimeoutMs = 5000;      // a connection whose request head is not complete by then is closed
-    int idleTimeoutMs = 30000;     // a connection that sends (or takes) nothing this long is closed
-    int maxConnections = 64;       // more are answered 503 at once
+    // Counted from the accept; no byte that arrives moves them. A request whose head (or whole
+    // request, body included) is not in by then is answered 408 and closed.
+    int headTimeoutMs = 5000;
+    int requestTimeoutMs = 30000;
+    int idleTimeoutMs = 30000;     // an answered connection whose peer takes nothing this long is closed
+    int maxConnections = 64;       // requests being read; more connections are answered 503 at once
 };
 
-// Serves the REST API on a listening server: one request per connection, handled to
-// completion when its last byte arrives, answered once, then the connection is closed.
+// Serves the REST API on a listening server: one request per connection. Access (Host, Origin,
+// token) is decided as soon as the request head has arrived, and a refused request is answered
+// then, before any body; an allowed one is handled to completion when its last byte arrives,
+// answered once, then the connection is closed.
 class RestServer : public QObject
 {
     Q_OBJECT
 public:
     RestServer(QTcpServer *listener, const RestServerSettings &settings, QObject *parent = nullptr);
 
+    // Connections whose request is still being read: the ones the cap counts. An answered
+    // connection that drains the peer's last bytes holds no place.
     int openConnections() const { return m_openConnections; }
 
 private:

@@ -128,11 +128,15 @@ QJsonObject processingPassKeys(const WorkerResult &pass)
 
 QJsonObject renderPassKeys(const WorkerResult &pass)
 {
-    return QJsonObject{{QStringLiteral("worker"), QStringLiteral("batchRender")},
-                       {QStringLiteral("batchExecutable"),
-                        pass.result.value(QStringLiteral("batchExecutable")).toString()},
-                       {QStringLiteral("renderedJobs"), arrayOf(pass.result, "renderedJobs")},
-                       {QStringLiteral("failedJobs"), arrayOf(pass.result, "failedJobs")}};
+    QJsonObject keys{{QStringLiteral("worker"), QStringLiteral("batchRender")},
+                     {QStringLiteral("batchExecutable"),
+                      pass.result.value(QStringLiteral("batchExecutable")).toString()},
+                     {QStringLiteral("renderedJobs"), arrayOf(pass.result, "renderedJobs")},
+                     {QStringLiteral("failedJobs"), arrayOf(pass.result, "failedJobs")}};
+    // Production tickets the pass filed without rendering them.
+    if (pass.result.contains(QStringLiteral("ticketJobs")))
+        keys.insert(QStringLiteral("ticketJobs"), arrayOf(pass.result, "ticketJobs"));
+    return keys;
 }
 
 QJsonObject dispatchPassKeys(const WorkerResult &pass)

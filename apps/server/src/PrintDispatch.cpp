@@ -9,6 +9,8 @@
 #include "process/EarlierPrint.h"
 #include "process/LpOptions.h"
 #include "process/ProcessRunner.h"
+#include "process/SpoolLock.h"
+#include "process/SpoolRoutes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,17 +28,6 @@ const QString kOfficialDriver = QStringLiteral("official-driver");
 // sidecar that still says so was being printed when the server died.
 const QString kDispatching = QStringLiteral("dispatching");
 
-struct OutputRoute
-{
-    const char *route;
-    bool printsThroughLp;
-};
-
-const OutputRoute kOutputRoutes[] = {
-    {"official-driver", true},
-    {"talv-rip", false},
-    {"korvax-hotfolder", false},
-};
 
 // Print-system job ids that dispatchers record; mirrored into "options" as text.
 const char *const kBackendIdKeys[] = {"backendJobId", "cupsJobId", "windowsJobId", "spoolJobId"};
@@ -189,11 +180,7 @@ QString sidecarOutputRoute(const QJsonObject &sidecar)
 
 bool isSupportedOutputRoute(const QString &route)
 {
-    for (const OutputRoute &entry : kOutputRoutes) {
-        if (route == QLatin1String(entry.route))
-            return true;
-    }
-    return false;
+    return talv::process::isHandedOffRoute(route);
 }
 
 QStringList lpOptionsFromSidecar(const QJsonObject &sidecar, QString *refused)
@@ -326,6 +313,13 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         if (ShutdownSignals::isStopRequested())
             break;
         const QString path = job.value(QStringLiteral("path")).toString();
+        // From its look at the sidecar to its move, the job is this pass's: a Cancel in the
+        // designer waits, and one that came first has moved it out of processing.
+        talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+        if (!spool.lock(kSpoolLockWaitMs))
+            break;
+        if (!QFileInfo(path).isFile())
+            continue;
 
         // A dispatch that a killed server left half done: lp may have printed it. It is
         // filed for the operator, who knows whether it came out; it is never sent again here.

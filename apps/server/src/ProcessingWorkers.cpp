@@ -7,7 +7,9 @@
 #include "ShutdownSignals.h"
 
 #include "process/ProcessRunner.h"
+#include "process/SpoolRoutes.h"
 
+#include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/ProductionTicketReadiness.h>
 
 #include <QCoreApplication>
@@ -211,6 +213,22 @@ QJsonObject failedBy(QJsonObject job, const QString &worker, const QString &mess
     return job;
 }
 
+// What an automation job file holds, for the render pass's look before the renderer runs.
+QJsonObject automationJobContent(const QString &path)
+{
+    QJsonObject content;
+    readJsonObjectFile(path, &content, nullptr);
+    return content;
+}
+
+// The route a job's render is handed off to, read as the batch renderer reads it for the
+// spooled copy: "outputRoute" when it is a text, else "talv-rip".
+QString renderRoute(const QJsonObject &job)
+{
+    const QJsonValue route = job.value(QStringLiteral("outputRoute"));
+    return route.isString() ? route.toString() : QStringLiteral("talv-rip");
+}
+
 } // namespace
 
 QString defaultBatchExecutablePath()
@@ -247,6 +265,17 @@ bool validateProcessingJob(const QJsonObject &job, QString *error)
                 setError(error, blocked);
                 return false;
             }
+            return true;
+        }
+        // Every other file here is an automation job for the renderer: one that it would refuse
+        // is filed under error with its message, never as done.
+        talv::plugins::AutomationJobVerdictOptions options;
+        options.jobPath = path;
+        options.text = bytes;
+        const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(record, options);
+        if (!verdict.accepted) {
+            setError(error, verdict.message);
+            return false;
         }
         return true;
     }
@@ -335,10 +364,13 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
     WorkerResult pass;
     QJsonArray rendered;
     QJsonArray failed;
+    QJsonArray tickets;
     auto finish = [&]() {
         pass.result = QJsonObject{{QStringLiteral("renderedJobs"), rendered},
                                   {QStringLiteral("failedJobs"), failed},
                                   {QStringLiteral("batchExecutable"), program}};
+        if (!tickets.isEmpty())
+            pass.result.insert(QStringLiteral("ticketJobs"), tickets);
         return pass;
     };
 
@@ -372,6 +404,51 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                 QJsonObject record = failedJobRecord(
                     dir, job, QStringLiteral("could not move invalid automation job '%1' to error.").arg(path),
                     cause, false);
+                record.insert(QStringLiteral("worker"), worker);
+                pass.errorJobs.append(record);
+                failed.append(record);
+            }
+            continue;
+        }
+
+        const QJsonObject content = automationJobContent(path);
+        // A production ticket describes a run; it is no render job. It is filed as the
+        // validating worker files it (its readiness was checked above), never handed to the
+        // renderer, which takes no ticket.
+        if (content.value(QStringLiteral("format")).toString() == QLatin1String("TALV_PRODUCTION_TICKET")) {
+            QJsonObject moved = job;
+            QString cause;
+            if (moveJobFileToState(dir, &moved, QStringLiteral("done"), &cause)) {
+                ++pass.movedJobs;
+                moved.insert(QStringLiteral("state"), QStringLiteral("done"));
+                moved.insert(QStringLiteral("processedAt"), utcNow());
+                moved.insert(QStringLiteral("worker"), worker);
+                moved.insert(QStringLiteral("productionTicket"), true);
+                tickets.append(moved);
+            } else {
+                QJsonObject record = failedJobRecord(
+                    dir, job, QStringLiteral("could not move production ticket '%1' to done.").arg(path), cause, false);
+                record.insert(QStringLiteral("worker"), worker);
+                pass.errorJobs.append(record);
+                failed.append(record);
+            }
+            continue;
+        }
+        // A route the print spool does not hand off would leave the job done with nothing handed
+        // on: such a job is not rendered at all, and says why.
+        const QString route = renderRoute(content);
+        if (!talv::process::isHandedOffRoute(route)) {
+            const QString reason
+                = QStringLiteral("automation job '%1' asks for the output route '%2', which the label server does not "
+                                 "hand off (it hands off %3); nothing was rendered.")
+                      .arg(path, route, talv::process::handedOffRoutes().join(QStringLiteral(", ")));
+            QJsonObject moved = job;
+            QString cause;
+            if (fileJobUnderError(dir, &moved, &cause)) {
+                failed.append(failedBy(moved, worker, reason));
+                ++pass.movedJobs;
+            } else {
+                QJsonObject record = failedJobRecord(dir, job, reason, cause, false);
                 record.insert(QStringLiteral("worker"), worker);
                 pass.errorJobs.append(record);
                 failed.append(record);

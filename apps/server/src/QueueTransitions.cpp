@@ -5,6 +5,9 @@
 #include "ServerTime.h"
 
 #include "process/EarlierPrint.h"
+#include "process/FileWriters.h"
+#include "process/JobCancel.h"
+#include "process/SpoolLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +139,68 @@ Settling settling(ClaimMemory *memory, const QString &path, qint64 nowMs, QStrin
     *reason = unparsedReason(path);
     if (reason->isEmpty())
         return Settling::Ready;
+    // A writer that paused half-way still holds the file: what it writes next would land
+    // wherever the file went. Its time starts again once it lets go.
+    if (talv::process::fileWriters(path) == talv::process::FileWriters::Writing) {
+        seen->unchangedSinceMs = nowMs;
+        return Settling::Waiting;
+    }
     return nowMs - seen->unchangedSinceMs >= kUnparsedJobGraceMs ? Settling::NeverParsed : Settling::Waiting;
+}
+
+const QString kUnparsedRecordSuffix = QStringLiteral(".unparsed");
+
+// The error folders where an unparsed job file is filed.
+QStringList errorFolders(const QDir &workspace)
+{
+    return {workspace.filePath(QStringLiteral("automation/error")),
+            workspace.filePath(QStringLiteral("print-spool/error"))};
+}
+
+// A job file filed under error before it parsed and completed since (a writer that paused
+// longer than the grace, on another machine) gets its reason written into it; a record whose
+// file went (retried, deleted) goes too.
+void recordReasonsOfCompletedJobs(const QDir &workspace, ClaimMemory *memory)
+{
+    if (!memory->errorFoldersScanned) {
+        memory->errorFoldersScanned = true;
+        for (const QString &folder : errorFolders(workspace)) {
+            const QDir dir(folder);
+            for (const QString &name :
+                 dir.entryList({QStringLiteral(".*") + kUnparsedRecordSuffix}, QDir::Files | QDir::Hidden))
+                memory->unparsedRecords.insert(dir.filePath(name));
+        }
+    }
+    for (auto it = memory->unparsedRecords.begin(); it != memory->unparsedRecords.end();) {
+        const QFileInfo record(*it);
+        const QString name = record.fileName().mid(1, record.fileName().size() - 1 - kUnparsedRecordSuffix.size());
+        const QString jobPath = record.dir().filePath(name);
+        QJsonObject reason;
+        if (!QFileInfo::exists(jobPath) || !readJsonObjectFile(*it, &reason, nullptr)) {
+            QFile::remove(*it);
+            it = memory->unparsedRecords.erase(it);
+            continue;
+        }
+        if (!unparsedReason(jobPath).isEmpty()
+            || talv::process::fileWriters(jobPath) == talv::process::FileWriters::Writing) {
+            ++it;
+            continue;
+        }
+        QJsonObject job{{QStringLiteral("path"), jobPath}};
+        job.insert(QStringLiteral("error"),
+                   QStringLiteral("%1 It was completed after it had been filed here (its writer paused for longer "
+                                  "than %2 ms); check it and retry it.")
+                       .arg(reason.value(QStringLiteral("error")).toString())
+                       .arg(kUnparsedJobGraceMs));
+        job.insert(QStringLiteral("failedAt"), reason.value(QStringLiteral("failedAt")).toString());
+        // A file that cannot take it keeps its record for the next pass.
+        if (!recordFailureInJobFile(job)) {
+            ++it;
+            continue;
+        }
+        QFile::remove(*it);
+        it = memory->unparsedRecords.erase(it);
+    }
 }
 
 } // namespace
@@ -151,10 +215,18 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     // print-spool/reprint, and it is sent from there like an incoming sidecar.
     appendAll(&candidates, reprintJobs(dir));
 
+    // A sidecar is claimed only while no queue action of the designer is on the print spool;
+    // when one is, the sidecars wait for the next pass.
+    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+    const bool spoolLocked = spool.lock(kSpoolLockWaitMs);
     QSet<QString> present;
     for (const QJsonValue &value : candidates) {
         QJsonObject job = value.toObject();
         const QString path = job.value(QStringLiteral("path")).toString();
+        if (!spoolLocked && job.value(QStringLiteral("queue")).toString() == printSpoolQueueName()) {
+            present.insert(path);
+            continue;
+        }
         const QDateTime now = QDateTime::currentDateTimeUtc();
         present.insert(path);
         // Looked at on every pass, also while the file is too young, so that a file that has
@@ -182,6 +254,15 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
             if (fileJobUnderError(dir, &record, &cause)) {
                 record.insert(QStringLiteral("state"), QStringLiteral("error"));
                 record.insert(QStringLiteral("failedAt"), utcNow());
+                // The file cannot carry its reason: it goes beside it, for the operator and
+                // for the pass that writes it in once the file is whole.
+                const QString reasonPath = unparsedReasonRecordPath(record.value(QStringLiteral("path")).toString());
+                if (writeJsonObjectFile(reasonPath,
+                                        QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_UNPARSED_JOB")},
+                                                    {QStringLiteral("error"), message},
+                                                    {QStringLiteral("failedAt"), record.value(QStringLiteral("failedAt"))}},
+                                        nullptr))
+                    memory->unparsedRecords.insert(reasonPath);
             }
             record.insert(QStringLiteral("error"), cause.isEmpty() ? message : message + QLatin1Char(' ') + cause);
             result.errorJobs.append(record);
@@ -211,8 +292,15 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     if (memory) {
         for (auto it = memory->files.begin(); it != memory->files.end();)
             it = present.contains(it.key()) ? std::next(it) : memory->files.erase(it);
+        recordReasonsOfCompletedJobs(dir, memory);
     }
     return result;
+}
+
+QString unparsedReasonRecordPath(const QString &jobPath)
+{
+    const QFileInfo job(jobPath);
+    return job.absolutePath() + QStringLiteral("/.") + job.fileName() + kUnparsedRecordSuffix;
 }
 
 QueueResult finishProcessingJobs(const QString &workspace, const QString &targetState,
@@ -337,14 +425,28 @@ QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QSt
         return result;
     }
     const QDir dir(workspace);
-    QJsonArray candidates = incomingJobs(dir);
-    appendAll(&candidates, processingJobs(dir));
-    for (const QJsonValue &value : candidates) {
+    // No other program sends or moves a print-spool job while the rule looks and moves.
+    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+    if (!spool.lock(kSpoolLockWaitMs, &result.error))
+        return result;
+    // Cancelled means not printed: the job goes with every spooled copy not yet sent, and
+    // a part that may have printed is named, never filed as cancelled.
+    QList<talv::process::QueuedJobFile> files;
+    QHash<QString, QJsonObject> jobObjects;
+    for (const QJsonValue &value : allJobs(dir)) {
         const QJsonObject job = value.toObject();
-        // Cancelled means not printed: the spooled copy of the submitted job goes as well.
         if (!jobObjectMatchesJobId(job, jobId))
             continue;
         const QString path = job.value(QStringLiteral("path")).toString();
+        talv::process::QueuedJobFile file{path, job.value(QStringLiteral("queue")).toString() == printSpoolQueueName(),
+                                          job.value(QStringLiteral("state")).toString(), QJsonObject()};
+        readJsonObjectFile(path, &file.content, nullptr);
+        files.append(file);
+        jobObjects.insert(path, job);
+    }
+    const talv::process::CancelPlan plan = talv::process::planCancel(files);
+    for (const talv::process::QueuedJobFile &file : plan.cancel) {
+        const QJsonObject job = jobObjects.value(file.path);
         QString cause;
         QJsonObject moved = job;
         if (fileJobUnderError(dir, &moved, &cause)) {
@@ -355,9 +457,14 @@ QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QSt
             result.jobs.append(moved);
         } else {
             result.errorJobs.append(failedJobRecord(
-                dir, job, QStringLiteral("could not cancel job '%1'.").arg(path), cause, false));
+                dir, job, QStringLiteral("could not cancel job '%1'.").arg(file.path), cause, false));
         }
     }
+    for (const QString &part : plan.mayHavePrinted)
+        result.held.append(QJsonObject{{QStringLiteral("jobId"), jobId}, {QStringLiteral("heldReason"), part}});
+    if (!plan.mayHavePrinted.isEmpty())
+        result.notice = QStringLiteral("job '%1': what may already have printed was not cancelled (%2).")
+                            .arg(jobId, plan.mayHavePrinted.join(QStringLiteral("; ")));
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -27,15 +28,20 @@ struct QueueResult
 };
 
 // What the hot-folder pass saw of each job file on its last look, so that a file still being
-// written (its size or time changed since, or it does not parse yet) is left where it is.
+// written (its size or time changed since, a program still has it open for writing, or it does
+// not parse yet) is left where it is.
 struct ClaimMemory
 {
     struct Seen
     {
         FileIdentity identity;
-        qint64 unchangedSinceMs = 0;  // when the file was first seen as it is now
+        qint64 unchangedSinceMs = 0;  // when the file was first seen as it is now, and no writer held it
     };
     QHash<QString, Seen> files;
+    // The records left beside job files filed under error before they parsed (see
+    // unparsedReasonRecordPath), looked for once in the error folders and then kept here.
+    QSet<QString> unparsedRecords;
+    bool errorFoldersScanned = false;
 };
 
 // Takes the jobs of "incoming", then the automation jobs of "retry" and "reprint", in that
@@ -43,17 +49,27 @@ struct ClaimMemory
 // told counts as old enough. With `memory` (the watching passes), a file is taken only when it
 // is as the previous pass saw it (or, seen first, its time lies a settling time back) and its
 // content parses as a JSON object; a file that stays unparsed and unchanged for
-// `kUnparsedJobGraceMs` is filed under error with the parse message.
+// `kUnparsedJobGraceMs`, with no program on this machine holding it open for writing, is filed
+// under error with the parse message. That message is kept beside it (the file cannot carry it),
+// and written into it by a later pass once a writer has completed it there.
 QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemory *memory = nullptr);
 constexpr qint64 kSettledJobFileMs = 1000;
 constexpr qint64 kUnparsedJobGraceMs = 5000;
+// The hidden record beside a job file filed under error before it parsed: ".<file name>.unparsed".
+QString unparsedReasonRecordPath(const QString &jobPath);
 QueueResult finishProcessingJobs(const QString &workspace, const QString &targetState,
                                  const QString &timeKey);
 // Without a job id, a print-spool job that may already have printed stays in error and is
 // reported in `held`: only a retry that names its job id sends it again, and says so.
 QueueResult retryErrorJobs(const QString &workspace, const QString &jobIdFilter);
 QueueResult reprintDoneJobs(const QString &workspace, const QString &jobId);
+// Cancels the job and every copy of it that the print spool still holds unsent (one rule with
+// the designer's Cancel, process/JobCancel.h); what may already have printed is left as it is
+// and reported in `held` and `notice`.
 QueueResult cancelJobs(const QString &workspace, const QString &jobId, const QString &reason);
+// How long a pass or operation waits for the print-spool lock that the designer's queue actions
+// hold for a moment.
+constexpr int kSpoolLockWaitMs = 10000;
 
 // A job that could not be handled: the message (the operation's own text, then the cause),
 // and the job filed under error where that is possible.

@@ -40,7 +40,8 @@ const OptionRow kOptions[] = {
     {nullptr, "reprint-job-id", "jobId", DefaultValue::None, nullptr,
      "Copy the archived automation job with this jobId from done to reprint."},
     {nullptr, "cancel-job-id", "jobId", DefaultValue::None, nullptr,
-     "Move the incoming or processing job with this jobId to error, write state, then exit."},
+     "Cancel the job with this jobId and every copy of it not yet sent to a printer (moved to error), write "
+     "state, then exit."},
     {nullptr, "cancel-reason", "reason", DefaultValue::None, nullptr, "Optional reason stored with a canceled job."},
     {nullptr, "process-processing", nullptr, DefaultValue::None, nullptr,
      "Validate processing queue files and archive them to done or error, then exit."},
@@ -64,6 +65,9 @@ const OptionRow kOptions[] = {
      "Minimum incoming file age before hot folder claim."},
     {nullptr, "host", "address", DefaultValue::Fixed, "127.0.0.1", "REST API bind address."},
     {nullptr, "port", "port", DefaultValue::Fixed, "8765", "REST API bind port."},
+    {nullptr, "take-over-lock", nullptr, DefaultValue::None, nullptr,
+     "Take over the workspace lock of a label server on another host that no running process holds (a "
+     "workspace copied or restored from there)."},
 };
 
 QString defaultFor(const OptionRow &row)

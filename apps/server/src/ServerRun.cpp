@@ -13,6 +13,8 @@
 #include "WorkerTimers.h"
 #include "WorkspaceLock.h"
 
+#include "process/SpoolLock.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
@@ -110,8 +112,13 @@ OneShotOutcome cancelOnce(const ServerCommandLine &options, const QString &works
     QJsonObject keys{{QStringLiteral("jobIdFilter"), jobId}};
     if (options.isSet(QStringLiteral("cancel-reason")))
         keys.insert(QStringLiteral("cancelReason"), reason);
-    return fromQueue(cancelJobs(workspace, jobId, reason), QStringLiteral("canceledJobs"), keys,
-                     QStringLiteral("server.cancel"));
+    const QueueResult cancel = cancelJobs(workspace, jobId, reason);
+    // What may have printed is named, as for a retry.
+    if (!cancel.held.isEmpty()) {
+        keys.insert(QStringLiteral("heldJobs"), cancel.held);
+        keys.insert(QStringLiteral("cancelNotice"), cancel.notice);
+    }
+    return fromQueue(cancel, QStringLiteral("canceledJobs"), keys, QStringLiteral("server.cancel"));
 }
 
 OneShotOutcome claimOnce(const ServerCommandLine &, const QString &workspace)
@@ -348,6 +355,11 @@ bool prepareWorkspace(const QString &workspace, QString *error)
             return false;
         }
     }
+    // The print-spool lock that the passes and the designer's queue actions share.
+    if (!talv::process::SpoolLock::createLockFile(workspace)) {
+        *error = QStringLiteral("could not create workspace folder '%1'.").arg(QStringLiteral("print-spool"));
+        return false;
+    }
     return true;
 }
 
@@ -451,7 +463,9 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
     }
     // Before any recovery or pass: this run is the workspace's one owner until it ends.
     WorkspaceLock lock;
-    if (!lock.acquire(workspace, &error)) {
+    if (!lock.acquire(workspace, &error,
+                      options.isSet(QStringLiteral("take-over-lock")) ? WorkspaceLock::TakeOver::LockOfAnotherHost
+                                                                     : WorkspaceLock::TakeOver::No)) {
         writeFailureLine(error);
         return -1;
     }

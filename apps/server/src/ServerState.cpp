@@ -4,6 +4,8 @@
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
+#include <talv/plugins/AutomationJobVerdict.h>
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,32 +43,10 @@ const char *const kEndpoints[] = {
     "POST /automation/jobs/retry",
     "POST /automation/jobs/reprint",
     "POST /automation/jobs/cancel",
-    "POST /automation/preview",
 };
 
-struct SchemaField
-{
-    const char *name;
-    const char *type;
-    bool required;
-    const char *description;
-};
-
-const SchemaField kSchemaFields[] = {
-    {"format", "string", false, "Automation payload format identifier."},
-    {"schemaVersion", "string", false, "Automation payload schema version."},
-    {"jobId", "string", false, "Optional operator or integration job id; generated when omitted."},
-    {"fileName", "string", false, "Optional queue file name; generated from jobId when omitted."},
-    {"template", "string", true, "Template or label project to render."},
-    {"printer", "string|object", true, "Printer name or object with model/id."},
-    {"quantity", "integer", false, "Copies per expanded record."},
-    {"data", "array<object>", false, "Variable data records; must be non-empty when provided."},
-    {"outputRoute", "string", false, "Output route used by the automation worker."},
-    {"operatorForm", "object", false,
-     "Optional runtime operator form with fields, required values, defaults, options, pattern and "
-     "min/max validation."},
-};
-
+// The error code of each job key a refusal names; "serial.step" has the code of "serial". A
+// refusal that names no key (the job could not be written) has "automation_job_error".
 struct SchemaErrorCode
 {
     const char *code;
@@ -74,31 +54,27 @@ struct SchemaErrorCode
 };
 
 const SchemaErrorCode kSchemaErrorCodes[] = {
+    {"invalid_json", "payload"},
+    {"unsupported_format", "format"},
     {"missing_template", "template"},
     {"missing_printer", "printer"},
     {"invalid_quantity", "quantity"},
     {"invalid_data", "data"},
+    {"invalid_record_range", "recordFirst"},
+    {"invalid_record_range", "recordLast"},
+    {"invalid_serial", "serial"},
+    {"invalid_calculated", "calculated"},
+    {"invalid_quantity_field", "quantityField"},
     {"invalid_operator_form", "operatorForm"},
-    {"unsupported_format", "format"},
-    {"invalid_json", "payload"},
+    {"invalid_filters", "filters"},
+    {"invalid_sort", "sort"},
+    {"invalid_conditional", "conditional"},
     {"automation_job_error", ""},
 };
 
-QJsonArray oneEmptyRecord()
+QJsonValue schemaDefault(const talv::plugins::AutomationJobSchemaField &field)
 {
-    return QJsonArray{QJsonObject()};
-}
-
-// The defaults that job submission fills in, keyed by field name.
-QJsonObject schemaDefaults()
-{
-    return QJsonObject{
-        {QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
-        {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
-        {QStringLiteral("quantity"), 1},
-        {QStringLiteral("data"), oneEmptyRecord()},
-        {QStringLiteral("outputRoute"), QStringLiteral("talv-rip")},
-    };
+    return QJsonDocument::fromJson(QByteArray("[") + field.defaultJson + "]").array().first();
 }
 
 } // namespace
@@ -111,23 +87,40 @@ QStringList serverEndpoints()
     return endpoints;
 }
 
+QString automationJobErrorCode(const QString &field)
+{
+    const QString key = field.section(QLatin1Char('.'), 0, 0);
+    for (const SchemaErrorCode &entry : kSchemaErrorCodes) {
+        if (key == QLatin1String(entry.field))
+            return QString::fromLatin1(entry.code);
+    }
+    return QStringLiteral("automation_job_error");
+}
+
+// The rules of the one verdict (AutomationJobVerdict.h) that every road applies: the same table
+// gives the verdict its defaults and number ranges.
 QJsonObject automationJobSchema()
 {
-    const QJsonObject defaults = schemaDefaults();
     QJsonArray fields;
-    for (const SchemaField &field : kSchemaFields) {
+    QJsonArray required;
+    for (const talv::plugins::AutomationJobSchemaField &field : talv::plugins::automationJobSchemaFields()) {
         const QString name = QString::fromLatin1(field.name);
         QJsonObject entry{
             {QStringLiteral("name"), name},
             {QStringLiteral("type"), QString::fromLatin1(field.type)},
             {QStringLiteral("description"), QString::fromLatin1(field.description)},
         };
-        if (field.required)
+        if (field.required) {
             entry.insert(QStringLiteral("required"), true);
-        if (defaults.contains(name))
-            entry.insert(QStringLiteral("default"), defaults.value(name));
-        if (name == QLatin1String("quantity"))
-            entry.insert(QStringLiteral("minimum"), 1);
+            required.append(name);
+        }
+        if (field.defaultJson)
+            entry.insert(QStringLiteral("default"), schemaDefault(field));
+        if (field.ranged) {
+            // Beyond 2^53 a JSON reader may round a number; the bound is given as written.
+            entry.insert(QStringLiteral("minimum"), QJsonValue(field.minimum));
+            entry.insert(QStringLiteral("maximum"), QJsonValue(field.maximum));
+        }
         fields.append(entry);
     }
     QJsonArray errorCodes;
@@ -142,10 +135,9 @@ QJsonObject automationJobSchema()
         {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
         {QStringLiteral("submitEndpoint"), QStringLiteral("POST /automation/jobs")},
         {QStringLiteral("validationEndpoint"), QStringLiteral("POST /automation/jobs/validate")},
-        {QStringLiteral("previewEndpoint"), QStringLiteral("POST /automation/preview")},
-        {QStringLiteral("requiredFields"),
-         QJsonArray{QStringLiteral("template"), QStringLiteral("printer")}},
-        {QStringLiteral("defaults"), defaults},
+        {QStringLiteral("requiredFields"), required},
+        {QStringLiteral("defaults"), talv::plugins::automationJobFilledDefaults()},
+        {QStringLiteral("maxLabels"), talv::plugins::automationJobMaxLabels},
         {QStringLiteral("fields"), fields},
         {QStringLiteral("errorCodes"), errorCodes},
     };

@@ -13,7 +13,12 @@ namespace talv {
 namespace server {
 
 QStringList serverEndpoints();
+// TALV_AUTOMATION_JOB_SCHEMA: the job keys with their types, defaults and ranges, the label
+// bound and the error codes, as the one job verdict applies them on every road.
 QJsonObject automationJobSchema();
+// The error code of a refusal that concerns the job key `field` ("serial.step" has the code of
+// "serial"); "automation_job_error" for none.
+QString automationJobErrorCode(const QString &field);
 
 // Counts of one tree ("automation" or "print-spool"): eight keys, one per state word.
 QJsonObject queueState(const QDir &workspace, const QString &tree);

@@ -1,5 +1,7 @@
 #include "WorkspaceLock.h"
 
+#include "process/ServerLock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -66,16 +68,45 @@ void removeLeftover(const QString &path)
 
 QString workspaceLockPath(const QString &workspace)
 {
-    return QDir(workspace).filePath(QStringLiteral("server.lock"));
+    return talv::process::serverLockPath(workspace);
 }
 
-bool WorkspaceLock::acquire(const QString &workspace, QString *error)
+namespace {
+
+QString holderText(const talv::process::ServerLockInfo &info)
+{
+    const QString age = info.ageMs < 0 ? QStringLiteral("of unknown age") : talv::process::lockAgeText(info.ageMs) + QStringLiteral(" old");
+    if (!info.named)
+        return QStringLiteral("lock file '%1', %2").arg(info.path, age);
+    return QStringLiteral("pid %1 on host '%2', %3; lock file '%4', %5")
+        .arg(QString::number(info.pid), info.host, info.program, info.path, age);
+}
+
+// Removes the lock file when nobody holds it, and only the file looked at.
+bool removeUnheldLock(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat opened = {};
+    struct stat current = {};
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+                         && ::stat(name.constData(), &current) == 0 && current.st_dev == opened.st_dev
+                         && current.st_ino == opened.st_ino && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+} // namespace
+
+bool WorkspaceLock::acquire(const QString &workspace, QString *error, TakeOver takeOver)
 {
     const QString path = workspaceLockPath(workspace);
     auto lock = std::make_unique<QLockFile>(path);
     // A running server holds its lock for days: only a holder that is gone makes it stale.
     lock->setStaleLockTime(0);
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (lock->tryLock(0)) {
             m_lock = std::move(lock);
             return true;
@@ -89,16 +120,21 @@ bool WorkspaceLock::acquire(const QString &workspace, QString *error)
             removeLeftover(path);
             continue;
         }
-        qint64 pid = 0;
-        QString host;
-        QString program;
-        if (lock->getLockInfo(&pid, &host, &program)) {
-            *error = QStringLiteral("workspace '%1' is in use by another label server (pid %2 on host '%3', %4); "
-                                    "stop it first.")
-                         .arg(workspace, QString::number(pid), host, program);
+        const talv::process::ServerLockInfo info = talv::process::serverLockInfo(workspace);
+        if (attempt == 1 && takeOver == TakeOver::LockOfAnotherHost && info.named && !info.onThisHost
+            && !info.holderRunsHere() && removeUnheldLock(path))
+            continue;
+        if (info.holderRunsHere() || info.onThisHost || !info.named) {
+            *error = QStringLiteral("workspace '%1' is in use by another label server (%2); stop it first.")
+                         .arg(workspace, holderText(info));
+            if (takeOver == TakeOver::LockOfAnotherHost)
+                *error += QStringLiteral(" --take-over-lock takes over only the lock of a server on another host "
+                                         "that no running process holds.");
         } else {
-            *error = QStringLiteral("workspace '%1' is in use by another label server (lock '%2').")
-                         .arg(workspace, path);
+            *error = QStringLiteral("workspace '%1' is in use by another label server (%2). If no label server "
+                                    "runs with this workspace on host '%3' any more (a workspace copied or restored "
+                                    "from there), start with --take-over-lock to take the lock over.")
+                         .arg(workspace, holderText(info), info.host);
         }
         return false;
     }

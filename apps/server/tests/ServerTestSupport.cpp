@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
@@ -43,12 +44,13 @@ QString missingBatchRenderer()
         const QString job = dir.filePath(QStringLiteral("probe.json"));
         writeJson(job, QJsonObject{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
                                    {QStringLiteral("template"), dir.filePath(QStringLiteral("absent.talv"))},
+                                   {QStringLiteral("printer"), QStringLiteral("P1")},
                                    {QStringLiteral("quantity"), 1},
                                    {QStringLiteral("data"), QJsonArray{QJsonObject()}}});
         const ProgramRun probe = runProgram(program, {QStringLiteral("--automation-job"), job, QStringLiteral("--output"),
                                                       dir.filePath(QStringLiteral("probe.pdf"))},
                                             dir.path(), QProcessEnvironment::systemEnvironment(), 30000);
-        if (probe.err.contains("could not read automation job template"))
+        if (probe.err.contains("absent.talv' does not exist"))
             return QString();
         const QList<QByteArray> lines = probe.err.trimmed().split('\n');
         return QStringLiteral("talv-label-batch cannot render automation jobs yet (%1)")
@@ -195,8 +197,12 @@ QString writeSpoolJob(const QString &folder, const QString &payloadName, const Q
 
 QString writeAutomationJob(const QString &folder, const QString &fileName, const QJsonObject &keys)
 {
+    // A job the renderer's verdict accepts, unless the keys say otherwise.
     QJsonObject job{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
-                    {QStringLiteral("schemaVersion"), QStringLiteral("1.0")}};
+                    {QStringLiteral("schemaVersion"), QStringLiteral("1.0")},
+                    {QStringLiteral("template"), testDataPath(QStringLiteral("order-label.talv"))},
+                    {QStringLiteral("printer"), QStringLiteral("P1")},
+                    {QStringLiteral("data"), QJsonArray{QJsonObject{{QStringLiteral("orderNo"), QStringLiteral("1")}}}}};
     for (auto it = keys.begin(); it != keys.end(); ++it)
         job.insert(it.key(), it.value());
     const QString path = QDir(folder).filePath(fileName);

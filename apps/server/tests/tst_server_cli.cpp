@@ -59,7 +59,7 @@ private slots:
         const QJsonObject state = readJson(ws + QStringLiteral("/server-state.json"));
         QCOMPARE(state.value(QStringLiteral("mode")).toString(), QStringLiteral("headless"));
         QCOMPARE(state.value(QStringLiteral("workspace")).toString(), ws);
-        QCOMPARE(state.value(QStringLiteral("endpoints")).toArray().size(), 28);
+        QCOMPARE(state.value(QStringLiteral("endpoints")).toArray().size(), 27);
         QCOMPARE(state.value(QStringLiteral("folders")).toArray().size(), 16);
         QCOMPARE(state.value(QStringLiteral("automationJobSchema")).toObject().value(QStringLiteral("format")).toString(),
                  QStringLiteral("TALV_AUTOMATION_JOB_SCHEMA"));

@@ -54,10 +54,11 @@ private slots:
         QCOMPARE(state.value(QStringLiteral("status")).toString(), QStringLiteral("ready"));
         QCOMPARE(state.value(QStringLiteral("workspace")).toString(), QDir(ws).absolutePath());
         const QJsonArray endpoints = state.value(QStringLiteral("endpoints")).toArray();
-        QCOMPARE(endpoints.size(), 28);
+        QCOMPARE(endpoints.size(), 27);
         QCOMPARE(endpoints.first().toString(), QStringLiteral("GET /health"));
         QCOMPARE(endpoints.at(16).toString(), QStringLiteral("POST /print-spool/jobs/dispatch"));
-        QCOMPARE(endpoints.last().toString(), QStringLiteral("POST /automation/preview"));
+        // Only what is served is advertised: no preview route.
+        QCOMPARE(endpoints.last().toString(), QStringLiteral("POST /automation/jobs/cancel"));
         const QJsonArray folders = state.value(QStringLiteral("folders")).toArray();
         QCOMPARE(folders.size(), 16);
         QCOMPARE(folders.first().toString(), ws + QStringLiteral("/automation/incoming"));
@@ -77,7 +78,7 @@ private slots:
         QCOMPARE(schema, automationJobSchema());
         QCOMPARE(schema.value(QStringLiteral("requiredFields")).toArray(), (QJsonArray{"template", "printer"}));
         const QJsonArray fields = schema.value(QStringLiteral("fields")).toArray();
-        QCOMPARE(fields.size(), 10);
+        QCOMPARE(fields.size(), 25);
         const QJsonObject quantity = fields.at(6).toObject();
         QCOMPARE(quantity.value(QStringLiteral("name")).toString(), QStringLiteral("quantity"));
         QCOMPARE(quantity.value(QStringLiteral("default")).toInt(), 1);
@@ -86,7 +87,7 @@ private slots:
         QVERIFY(fields.at(4).toObject().value(QStringLiteral("required")).toBool());
         QCOMPARE(fields.at(7).toObject().value(QStringLiteral("default")).toArray(), QJsonArray{QJsonObject()});
         const QJsonArray codes = schema.value(QStringLiteral("errorCodes")).toArray();
-        QCOMPARE(codes.size(), 8);
+        QCOMPARE(codes.size(), 16);
         QCOMPARE(codes.last().toObject(), (QJsonObject{{"code", "automation_job_error"}, {"field", ""}}));
     }
 

@@ -1,8 +1,10 @@
 // The long-running modes: timers and their first passes, waiting jobs, idleness, signals,
 // and the serving mode's start.
 #include "ServerTestSupport.h"
+#include "QueueTransitions.h"
 #include "WorkerTimers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -274,6 +276,8 @@ private slots:
                  qPrintable(logEvents(ws).join(',')));
 
         const QByteArray whole = QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"}, {"jobId", "PAUSED"},
+                                                           {"template", testDataPath(QStringLiteral("order-label.talv"))},
+                                                           {"printer", "P1"},
                                                            {"data", QJsonArray{QJsonObject{{"orderNo", "1"}}}}})
                                      .toJson();
         QFile writer(incoming + QStringLiteral("/paused.json"));
@@ -288,8 +292,9 @@ private slots:
         QCOMPARE(readBytes(ws + QStringLiteral("/automation/done/paused.json")), whole);
 
         writeBytes(incoming + QStringLiteral("/broken.json"), "{\"jobId\": \"B\", ");
-        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/error/broken.json")); }, 15000));
-        QCOMPARE(fileNames(ws + QStringLiteral("/automation/error")), QStringList{"broken.json"});
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/error/.broken.json.unparsed")); }, 15000));
+        // Its reason lies beside it: the file cannot carry it.
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/error")), (QStringList{".broken.json.unparsed", "broken.json"}));
         QCOMPARE(server.stop(SIGTERM), 0);
         bool told = false;
         for (const QJsonObject &line : logLines(ws)) {
@@ -298,6 +303,59 @@ private slots:
         }
         QVERIFY(told);
         QVERIFY(server.readStandardError().contains("is not a JSON object ("));
+    }
+
+    // A writer that pauses longer than the grace for a file that does not parse, its file still
+    // open: nothing is moved while it holds it, and the whole job is claimed once it is done.
+    // A file whose writer cannot be seen (gone quiet, closed) goes to error after the grace
+    // with its reason beside it; completed there later, it gets that reason written into it.
+    void pausedWriterKeepsItsJob()
+    {
+        const QString ws = freshWorkspace();
+        const QString incoming = ws + QStringLiteral("/automation/incoming");
+        const QString error = ws + QStringLiteral("/automation/error");
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--process-processing"),
+                              QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--process-ms"), QStringLiteral("50")},
+                             m_dir.path()));
+        QVERIFY(ServerProcess::waitFor([&] { return logHas(ws, {"server.ready"}); }));
+
+        const QByteArray whole = QJsonDocument(QJsonObject{{"format", "TALV_AUTOMATION_JOB"}, {"jobId", "PAUSED"},
+                                                           {"template", testDataPath(QStringLiteral("order-label.talv"))},
+                                                           {"printer", "P1"},
+                                                           {"data", QJsonArray{QJsonObject{{"orderNo", "1"}}}}})
+                                     .toJson();
+        QFile writer(incoming + QStringLiteral("/paused.json"));
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.write(whole.left(whole.size() / 2));
+        writer.flush();
+        writeBytes(incoming + QStringLiteral("/quiet.json"), whole.left(whole.size() / 2));
+        QThread::msleep(quint32(kUnparsedJobGraceMs + 1500));
+        QCOMPARE(fileNames(incoming), QStringList{"paused.json"});
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(error + QStringLiteral("/.quiet.json.unparsed")); }, 5000));
+        writer.write(whole.mid(whole.size() / 2));
+        writer.close();
+        QVERIFY2(ServerProcess::waitFor([&] { return QFile::exists(ws + QStringLiteral("/automation/done/paused.json")); }, 5000),
+                 qPrintable(fileNames(incoming).join(' ') + QLatin1Char('|') + fileNames(ws + QStringLiteral("/automation/processing")).join(' ')
+                            + QLatin1Char('|') + fileNames(error).join(' ') + QLatin1Char('|') + QString::fromLocal8Bit(server.readStandardError())));
+        QCOMPARE(readBytes(ws + QStringLiteral("/automation/done/paused.json")), whole);
+
+        // The quiet one is in error, its reason beside it; its writer finishes it there.
+        QCOMPARE(fileNames(error), (QStringList{".quiet.json.unparsed", "quiet.json"}));
+        QVERIFY(readJson(error + QStringLiteral("/.quiet.json.unparsed")).value(QStringLiteral("error")).toString()
+                    .contains(QLatin1String("quiet.json' is not a JSON object (")));
+        QFile late(error + QStringLiteral("/quiet.json"));
+        QVERIFY(late.open(QIODevice::Append));
+        late.write(whole.mid(whole.size() / 2));
+        late.close();
+        QVERIFY(ServerProcess::waitFor([&] { return readJson(error + QStringLiteral("/quiet.json")).contains(QStringLiteral("error")); }, 5000));
+        const QJsonObject completed = readJson(error + QStringLiteral("/quiet.json"));
+        QVERIFY2(completed.value(QStringLiteral("error")).toString().contains(QLatin1String("It was completed after it had been filed here")),
+                 qPrintable(completed.value(QStringLiteral("error")).toString()));
+        QVERIFY(!completed.value(QStringLiteral("failedAt")).toString().isEmpty());
+        QCOMPARE(completed.value(QStringLiteral("jobId")).toString(), QStringLiteral("PAUSED"));
+        QVERIFY(!QFile::exists(error + QStringLiteral("/.quiet.json.unparsed")));
+        QCOMPARE(server.stop(SIGTERM), 0);
     }
 
     // The state file and the job log cannot be written (as on a full disk): every job that
@@ -427,6 +485,59 @@ private slots:
         QVERIFY2(next.exitCode == 0, next.err.constData());
         QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
         QVERIFY(!QFile::exists(ws + QStringLiteral("/server.lock")));
+    }
+
+    // A lock named after a server on another host (a workspace copied or restored from there)
+    // is refused with the lock file and its age named, and taken over when the operator asks;
+    // asking changes nothing while a running process holds the lock, or names one of this host.
+    void lockOfAnotherHostIsTakenOverOnRequest()
+    {
+        const QString ws = freshWorkspace();
+        const QString lockPath = ws + QStringLiteral("/server.lock");
+        const auto writeLock = [&](qint64 pid, const QByteArray &host, const QByteArray &program = "talv-label-server") {
+            writeBytes(lockPath, QByteArray::number(pid) + '\n' + program + '\n' + host + '\n');
+            setModified(lockPath, QDateTime::currentDateTime().addDays(-3));
+        };
+        setModified(writeAutomationJob(ws + QStringLiteral("/automation/incoming"), QStringLiteral("a.json"), {{"jobId", "A"}}),
+                    QDateTime::currentDateTime().addSecs(-60));
+        const QStringList claim{QStringLiteral("-w"), ws, QStringLiteral("--claim-incoming")};
+        const QStringList takeOver = claim + QStringList{QStringLiteral("--take-over-lock")};
+
+        writeLock(4242, "old-mac.local");
+        const ProgramRun refused = runServer(claim, m_dir.path());
+        QCOMPARE(refused.exitCode, 255);
+        for (const QByteArray &part : {QByteArray("is in use by another label server (pid 4242 on host 'old-mac.local'"),
+                                       QFile::encodeName(lockPath), QByteArray("3 days old"), QByteArray("--take-over-lock")})
+            QVERIFY2(refused.err.contains(part), refused.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+
+        // Held by a running process: asking is refused, and the lock stays.
+        {
+            const int holder = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            const ProgramRun held = runServer(takeOver, m_dir.path());
+            ::close(holder);
+            QCOMPARE(held.exitCode, 255);
+            QVERIFY2(held.err.contains("takes over only the lock of a server on another host"), held.err.constData());
+            QVERIFY(QFile::exists(lockPath));
+        }
+        // Named after a process of this host that runs (this test, by its own name): asking is
+        // refused too.
+        writeLock(QCoreApplication::applicationPid(), QSysInfo::machineHostName().toUtf8(),
+                  QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        const ProgramRun here = runServer(takeOver, m_dir.path());
+        QCOMPARE(here.exitCode, 255);
+        QVERIFY2(here.err.contains("stop it first"), here.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/incoming")), QStringList{"a.json"});
+
+        writeLock(4242, "old-mac.local");
+        const ProgramRun taken = runServer(takeOver, m_dir.path());
+        QVERIFY2(taken.exitCode == 0, taken.err.constData());
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
+        QVERIFY(!QFile::exists(lockPath));
+        // Nothing is left to take over: the next run needs no request.
+        QCOMPARE(runServer(claim, m_dir.path()).exitCode, 0);
     }
 
     // A holder killed while it took the lock leaves a lock file that names no one (or an empty

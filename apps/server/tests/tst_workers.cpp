@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +76,18 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: the job passes
 
         const QJsonObject none;
-        QTest::newRow("automation ok") << "automation" << QByteArray("{\"jobId\":\"a\"}") << none << "";
+        const QJsonObject valid{{"jobId", "a"}, {"printer", "P1"}, {"template", testDataPath(QStringLiteral("order-label.talv"))}};
+        QJsonObject upSort = valid;
+        upSort.insert("sort", QJsonArray{QJsonObject{{"field", "sku"}, {"direction", "up"}}});
+        QJsonObject noTemplate = valid;
+        noTemplate.remove("template");
+        QTest::newRow("automation ok") << "automation" << QJsonDocument(valid).toJson() << none << "";
+        // The worker that files a job as done gives it the renderer's own verdict first.
+        QTest::newRow("automation job the renderer refuses")
+            << "automation" << QJsonDocument(upSort).toJson() << none
+            << "automation job sort direction must be asc or desc.";
+        QTest::newRow("automation job without template")
+            << "automation" << QJsonDocument(noTemplate).toJson() << none << "automation job template is required.";
         QTest::newRow("automation empty") << "automation" << QByteArray() << none
                                           << "processing job file is missing or empty.";
         QTest::newRow("automation not json") << "automation" << QByteArray("{oops") << none
@@ -201,6 +213,66 @@ private slots:
             QStringList { "again.json" });
         QVERIFY(!QFile::exists(program + QStringLiteral(".calls")));
         QCOMPARE(fileNames(processing), QStringList());
+    }
+
+    // What the render pass gives the renderer: render jobs of the routes the print spool hands
+    // off. A production ticket is filed as the validating worker files it, never rendered (the
+    // renderer takes no ticket); a job of a route nothing hands off is refused before it is
+    // rendered, so that none is "done" with nothing handed on.
+    void renderTakesOnlyWhatItCanHandOff_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // an automation job's keys, or a whole ticket
+        QTest::addColumn<QString>("filedUnder");
+        QTest::addColumn<bool>("rendered");
+        QTest::addColumn<QString>("error");
+
+        const QString notHandedOff = QStringLiteral(
+            "asks for the output route '%1', which the label server does not hand off (it hands off "
+            "official-driver, talv-rip, korvax-hotfolder); nothing was rendered.");
+        QTest::newRow("official driver") << QByteArray(R"({"outputRoute": "official-driver"})") << "done" << true << QString();
+        QTest::newRow("rip") << QByteArray(R"({"outputRoute": "talv-rip"})") << "done" << true << QString();
+        QTest::newRow("korvax hot folder") << QByteArray(R"({"outputRoute": "korvax-hotfolder"})") << "done" << true
+                                           << QString();
+        QTest::newRow("no route") << QByteArray("{}") << "done" << true << QString();
+        QTest::newRow("pdf handoff") << QByteArray(R"({"outputRoute": "pdf-file"})") << "error" << false
+                                     << notHandedOff.arg(QStringLiteral("pdf-file"));
+        QTest::newRow("queue only") << QByteArray(R"({"outputRoute": "queue-only"})") << "error" << false
+                                    << notHandedOff.arg(QStringLiteral("queue-only"));
+        QTest::newRow("ticket") << QByteArray(R"({"format": "TALV_PRODUCTION_TICKET", "jobId": "T2",
+            "production": {"quantity": 10}, "document": {"name": "Label"}, "readiness": {"status": "queueable"}})")
+                                << "done" << false << QString();
+    }
+
+    void renderTakesOnlyWhatItCanHandOff()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, filedUnder);
+        QFETCH(bool, rendered);
+        QFETCH(QString, error);
+        const QJsonObject keys = QJsonDocument::fromJson(content).object();
+        if (keys.value(QStringLiteral("format")).toString() == QLatin1String("TALV_PRODUCTION_TICKET"))
+            writeBytes(folder(QStringLiteral("automation/processing/j.json")), content);
+        else
+            renderJob(QStringLiteral("j.json"), keys);
+        const QString program = standInBatch();
+        QFile::remove(program + QStringLiteral(".calls"));
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty() && pass.errorJobs.isEmpty(), qPrintable(pass.error));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/") + filedUnder)), QStringList{"j.json"});
+        QCOMPARE(QFile::exists(program + QStringLiteral(".calls")), rendered);
+        QCOMPARE(fileNames(folder(QStringLiteral("rendered"))).size(), rendered ? 1 : 0);
+        const QStringList errors = fieldOf(pass.result.value(QStringLiteral("failedJobs")).toArray(), QStringLiteral("error"));
+        if (error.isEmpty()) {
+            QCOMPARE(errors, QStringList());
+        } else {
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().endsWith(error), qPrintable(errors.first()));
+            // The file says why, for whoever looks at it later.
+            QVERIFY(readJson(folder(QStringLiteral("automation/error/j.json"))).value(QStringLiteral("error")).toString().endsWith(error));
+        }
+        if (!rendered && error.isEmpty())
+            QCOMPARE(fieldOf(pass.result.value(QStringLiteral("ticketJobs")).toArray(), QStringLiteral("fileName")),
+                     QStringList{"j.json"});
     }
 
     void renderNeedsItsProgram()
@@ -383,7 +455,7 @@ private slots:
 
         const QJsonObject broken = failed.first().toObject();
         QCOMPARE(broken.value(QStringLiteral("state")).toString(), QStringLiteral("error"));
-        QVERIFY2(broken.value(QStringLiteral("error")).toString().contains(QLatin1String("could not read automation job template")),
+        QVERIFY2(broken.value(QStringLiteral("error")).toString().endsWith(QLatin1String("/absent.talv' does not exist.")),
                  qPrintable(broken.value(QStringLiteral("error")).toString()));
         QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList{"broken.json"});
         // Only what rendered is left under rendered/, and the sidecar waits for dispatch.

@@ -286,9 +286,10 @@ void TstBarcodeObject::printedValueDecodes_data()
     QTest::newRow("GS1-128 in round brackets") << "zint::gs1-128"
                                                << "(01)09501101530003(10)ABC"
                                                << "CODE-128" << true << "010950110153000310ABC";
-    QTest::newRow("GS1-128 in mixed brackets") << "zint::gs1-128"
-                                               << "[01]09501101530003(10)ABC"
-                                               << "CODE-128" << true << "010950110153000310ABC";
+    // In the square form round brackets are data.
+    QTest::newRow("GS1-128 with round brackets in a lot") << "zint::gs1-128"
+                                                          << "[01]09501101530003[10]A(21)5"
+                                                          << "CODE-128" << true << "010950110153000310A(21)5";
     QTest::newRow("bracketed text on zint code 128") << "zint::code128"
                                                      << "[LOT 7]"
                                                      << "CODE-128" << false << "[LOT 7]";
@@ -372,8 +373,8 @@ void TstBarcodeObject::outputWithoutSymbol_data()
                                           << "Invalid barcode data \"0950110153000\" for style zint::gs1-128";
     QTest::newRow("GS1 value with an opening bracket")
         << "zint::gs1-128"
-        << "[10]AB(C"
-        << "Invalid barcode data \"[10]AB(C\" for style zint::gs1-128: GS1 AI bracket is not closed.";
+        << "(10)AB(C"
+        << "Invalid barcode data \"(10)AB(C\" for style zint::gs1-128: GS1 AI bracket is not closed.";
     QTest::newRow("GS1 AI twice with two values")
         << "zint::gs1-128"
         << "[01]09501101530003[01]09501101530010"

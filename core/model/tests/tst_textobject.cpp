@@ -88,6 +88,9 @@ private slots:
     void autoShrinkLowerLimit_data();
     void autoShrinkLowerLimit();
     void autoShrinkPrintsAtShrunkSize();
+    void autoShrinkAgreesWithHalfPointSteps_data();
+    void autoShrinkAgreesWithHalfPointSteps();
+    void autoShrinkFromHugeStoredSizes();
     void emptyTextIsFaintInEditorAndPrintsNothing();
     void fieldShowsRawInEditorAndValueInPrint();
     void overflowStaysInsideTheLabelClip();
@@ -244,6 +247,69 @@ void TstTextObject::autoShrinkLowerLimit()
     std::unique_ptr<ModelTextObject> text(makeText(QStringLiteral("WWWW"), 7, 7, fontSize));
     Variables variables;
     QVERIFY(qAbs(text->autoShrinkFontSize(Record(), variables) - expected) < 1e-9);
+}
+
+// The search walked down from the stored size in half points; it gives the same size it did.
+// The reference asks "does it fit at s?" as an object stored at s (it keeps s exactly then).
+double halfPointStepSize(const QString &text, double w, double h, double fontSize)
+{
+    Variables variables;
+    double size = fontSize;
+    for (; size > 1; size -= 0.5) {
+        std::unique_ptr<ModelTextObject> at(makeText(text, w, h, size));
+        if (at->autoShrinkFontSize(Record(), variables) == size)
+            break;
+    }
+    return size;
+}
+
+void TstTextObject::autoShrinkAgreesWithHalfPointSteps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("fontSize");
+    const QString sentence = QStringLiteral("A rather long product name that needs several lines here");
+    QTest::newRow("fits at once") << QStringLiteral("Short") << 100.0 << 40.0 << 12.0;
+    QTest::newRow("wrapping sentence") << sentence << 100.0 << 40.0 << 12.0;
+    QTest::newRow("wrapping, fractional size") << sentence << 100.0 << 40.0 << 12.3;
+    QTest::newRow("wrapping from 72 pt") << sentence << 150.0 << 60.0 << 72.0;
+    QTest::newRow("one long word") << QStringLiteral("Donaudampfschifffahrt") << 60.0 << 30.0 << 36.0;
+    QTest::newRow("paragraphs") << QStringLiteral("Line one\nLine two\nLine three") << 80.0 << 30.0 << 24.5;
+    QTest::newRow("wide, low box") << QStringLiteral("SKU 000123") << 200.0 << 14.0 << 48.0;
+    QTest::newRow("from 200 pt") << sentence << 120.0 << 120.0 << 200.0;
+    QTest::newRow("nothing fits") << QStringLiteral("WWWW") << 7.0 << 7.0 << 10.3;
+}
+
+void TstTextObject::autoShrinkAgreesWithHalfPointSteps()
+{
+    QFETCH(QString, text);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, fontSize);
+    std::unique_ptr<ModelTextObject> object(makeText(text, w, h, fontSize));
+    Variables variables;
+    QCOMPARE(object->autoShrinkFontSize(Record(), variables), halfPointStepSize(text, w, h, fontSize));
+}
+
+// A stored size far beyond any font (from a hot folder or a REST job) ends in a few layouts, on a
+// step of the stored size that fits where half a point more does not. 1e300 - 0.5 is 1e300: a
+// walk in half points never got anywhere from there.
+void TstTextObject::autoShrinkFromHugeStoredSizes()
+{
+    const QString value = QStringLiteral("Shrink this text until it fits in the box");
+    Variables variables;
+    for (const double stored : { 100000.0, 1e300 }) {
+        std::unique_ptr<ModelTextObject> text(makeText(value, 80, 30, stored));
+        const double size = text->autoShrinkFontSize(Record(), variables);
+        QVERIFY2(size > 1 && size < 30, qPrintable(QString::number(size)));
+        QCOMPARE(std::fmod(size, 0.5), std::fmod(stored, 0.5));
+        std::unique_ptr<ModelTextObject> at(makeText(value, 80, 30, size));
+        QCOMPARE(at->autoShrinkFontSize(Record(), variables), size);
+        std::unique_ptr<ModelTextObject> above(makeText(value, 80, 30, size + 0.5));
+        QVERIFY(above->autoShrinkFontSize(Record(), variables) < size + 0.5);
+        QCOMPARE(size, halfPointStepSize(value, 80, 30, 40));
+    }
 }
 
 void TstTextObject::autoShrinkPrintsAtShrunkSize()

@@ -356,6 +356,17 @@ void TestXmlTemplate::readerFrames()
     const Template huge = XmlTemplateParser().parseTemplateNode(doc.documentElement(), QString());
     QCOMPARE(huge.frame()->layouts().size(), 1);
     QCOMPARE(huge.frame()->nLabels(), 6);
+
+    // A length past any paper refuses the template, by name: no output could hold it.
+    QVERIFY(
+        doc.setContent(QByteArray("<Template brand='Acme' part='far' size='A4'>"
+                                  "<Label-rectangle width='1' height='1'><Layout nx='1' ny='1' x0='1e20in'/>"
+                                  "</Label-rectangle></Template>")));
+    QTest::ignoreMessage(QtWarningMsg,
+        "Error: template \"Acme far\": its layout of 1 x 1 labels at x0 2.54e+21 mm, y0 0 mm, dx 0 mm, dy 0 "
+        "mm "
+        "lies past any paper (at most 100000 mm); the template is refused.");
+    QVERIFY(XmlTemplateParser().parseTemplateNode(doc.documentElement(), QString()).isNull());
 }
 
 void TestXmlTemplate::equivalents()

@@ -105,7 +105,9 @@ inline QString gs1HumanReadableText(const QList<Gs1Element> &elements)
     return text;
 }
 
-// "[AI]value" for every element, one after the other: the form that zint's GS1 mode reads.
+// "[AI]value" for every element, one after the other: the form that zint's GS1 mode reads, which
+// takes round brackets in a value as data. A square bracket is outside set 82, so data holding one
+// in a value is refused before it reaches an encoder.
 inline QString gs1MachineText(const QList<Gs1Element> &elements)
 {
     QString text;
@@ -114,10 +116,12 @@ inline QString gs1MachineText(const QList<Gs1Element> &elements)
     return text;
 }
 
-// Splits bracketed GS1 data, left to right, into elements. "(" closes with ")" and "[" with
-// "]"; the kinds may be mixed, and a value runs to the next opening bracket of either kind. The
-// data is not trimmed. The first fault stops the parse with an error; the elements before it
-// are still returned, so that the caller checks them as well.
+// Splits bracketed GS1 data, left to right, into elements. The first character sets the form of
+// the whole string: "(" makes round brackets the AI delimiters, "[" square ones; the other kind
+// is data, so "[10]A(21)5" is one lot "A(21)5" and "(10)A[B]" one lot "A[B]" (which set 82 then
+// refuses). A value runs to the next opening bracket of the form. The data is not trimmed. The
+// first fault stops the parse with an error; the elements before it are still returned, so that
+// the caller checks them as well.
 inline QList<Gs1Element> parseGs1ApplicationIdentifiers(const QString &data, BarcodeValidationResult &result)
 {
     QList<Gs1Element> elements;
@@ -125,19 +129,19 @@ inline QList<Gs1Element> parseGs1ApplicationIdentifiers(const QString &data, Bar
         gs1detail::addError(result, QStringLiteral("GS1 value is empty."));
         return elements;
     }
+    const QChar open = data.at(0);
+    QChar close;
+    if (open == QLatin1Char('('))
+        close = QLatin1Char(')');
+    else if (open == QLatin1Char('['))
+        close = QLatin1Char(']');
+    else {
+        gs1detail::addError(result, QStringLiteral("GS1 data must use bracketed AIs such as [01] or (01)."));
+        return elements;
+    }
     qsizetype pos = 0;
     while (pos < data.size()) {
-        const QChar open = data.at(pos);
-        QChar close;
-        if (open == QLatin1Char('('))
-            close = QLatin1Char(')');
-        else if (open == QLatin1Char('['))
-            close = QLatin1Char(']');
-        else {
-            gs1detail::addError(
-                result, QStringLiteral("GS1 data must use bracketed AIs such as [01] or (01)."));
-            break;
-        }
+        // Every element starts at an opening bracket of the form: the value before it ran up to one.
         const qsizetype closePos = data.indexOf(close, pos + 1);
         if (closePos < 0) {
             gs1detail::addError(result, QStringLiteral("GS1 AI bracket is not closed."));
@@ -148,9 +152,9 @@ inline QList<Gs1Element> parseGs1ApplicationIdentifiers(const QString &data, Bar
             gs1detail::addError(result, QStringLiteral("GS1 AI must be numeric."));
             break;
         }
-        qsizetype next = closePos + 1;
-        while (next < data.size() && data.at(next) != QLatin1Char('[') && data.at(next) != QLatin1Char('('))
-            ++next;
+        qsizetype next = data.indexOf(open, closePos + 1);
+        if (next < 0)
+            next = data.size();
         elements.append(Gs1Element { ai, data.mid(closePos + 1, next - closePos - 1) });
         pos = next;
     }

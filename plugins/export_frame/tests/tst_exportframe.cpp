@@ -10,6 +10,9 @@
 #include "PrepressTestDocuments.h"
 
 #include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
 #include "model/LabelRun.h"
 #include "model/ModelBarcodeObject.h"
 
@@ -137,36 +140,56 @@ void ExportFrameTest::logLines()
     QCOMPARE(quiet.logger.lines(), QStringList());
 }
 
-// A sheet of four labels whose Code 128 has no data: every plug-in refuses it, naming the first
-// label, and leaves its target empty, whatever it draws (pages, plates, masks, cut paths).
+// Two copies of three records on sheets of four labels, the second record's Code 128 without
+// data: every plug-in refuses the run, naming that record and the barcode at labels 3 and 4 (the
+// label's place alone names neither), and leaves its target empty, whatever it draws (pages,
+// plates, masks, cut paths).
 void ExportFrameTest::aLabelThatFailsWritesNothing()
 {
     QFETCH(const PrepressExportRow *, row);
     quorvel::barcode::Backends::init();
+    quorvel::merge::Factory::init();
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("parcels.csv"));
+    QFile records(csv);
+    QVERIFY(records.open(QIODevice::WriteOnly));
+    records.write("sku,tracking\nA1,T111\nA2,\nA3,T333\n");
+    records.close();
     std::unique_ptr<quorvel::model::Model> model = prepresstest::document(prepresstest::rectSheet(50, 30, 2, 2));
     prepresstest::addBox(*model, 5, 5, 20, 10);
-    model->addObject(new quorvel::model::ModelBarcodeObject(prepresstest::mm(5), prepresstest::mm(15),
+    auto *barcode = new quorvel::model::ModelBarcodeObject(prepresstest::mm(5), prepresstest::mm(15),
         prepresstest::mm(40), prepresstest::mm(12), false,
-        quorvel::model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false, QString(),
-        quorvel::model::ColorNode(QColor(Qt::black)), QTransform()));
+        quorvel::model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false,
+        QStringLiteral("${tracking}"), quorvel::model::ColorNode(QColor(Qt::black)), QTransform());
+    model->addObject(barcode);
+    quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(csv);
+    model->setMerge(source);
 
     HostedExporter host(QLatin1String(row->id));
     QVERIFY(host.exporter);
     host.takeLines();
-    QTemporaryDir folder;
     talv::plugins::ExportSettings settings;
     settings.format = row->formatList().value(0);
     settings.dpi = 96;
     settings.pageSizeMm = QSizeF(100, 60);
-    settings.options = quorvel::model::LabelRun::forDocument(*model).toOptions();
+    quorvel::model::LabelRunRequest request;
+    request.copiesGiven = true;
+    request.copies = 2;
+    settings.options = quorvel::model::LabelRun::forDocument(*model, request).toOptions();
     const QString target = folder.filePath(QStringLiteral("out"));
     QVERIFY(!host.exporter->exportDocument(*model, settings, target));
     const QStringList lines = host.takeLines();
-    QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("^ERROR .*: page 1, label 1: No barcode data$"))),
-        qPrintable(lines.join(QLatin1Char('\n'))));
-    // Labels 2 to 4 fail alike and are named too.
-    QVERIFY2(lines.filter(QStringLiteral(": No barcode data")).size() == 4, qPrintable(lines.join(QLatin1Char('\n'))));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    const QString place
+        = QStringLiteral("Record 2, object 2 (barcode #%1), page 1, label %2: No barcode data")
+              .arg(barcode->id());
+    QCOMPARE(lines.filter(QStringLiteral(": No barcode data")).size(), 2);
+    for (const char *label : { "3", "4" })
+        QVERIFY2(lines.contains(QRegularExpression(QStringLiteral("^ERROR [^:]*: ")
+                     + QRegularExpression::escape(place.arg(QLatin1String(label))) + QLatin1Char('$'))),
+            qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { QStringLiteral("parcels.csv") });
 }
 
 void ExportFrameTest::aDestinationThatIsNoCmykOutputProfileWritesNothing_data()

@@ -194,9 +194,17 @@ void CliAutomationTest::processJob_data()
         << fixture("print-job.json")
         << QStringLiteral("Unsupported CLI automation job format 'TALV_FILE_PRINT_JOB'.")
         << QVariantMap { { "format", "TALV_FILE_PRINT_JOB" }, { "schemaVersion", "1.0" } };
-    QTest::newRow("contract refusal")
-        << fixture("no-quantity.json") << QStringLiteral("Automation job quantity must be greater than zero.")
+    // The renderer's own verdict, defaults and all.
+    QTest::newRow("no quantity is one copy")
+        << fixture("no-quantity.json") << QString() << QVariantMap { { "quantity", 1 }, { "recordCount", qint64(1) } };
+    QTest::newRow("template that does not exist")
+        << fixture("gone-template.json")
+        << QStringLiteral("automation job template '" TALV_TEST_DATA_DIR "/projects/gone.talv' does not exist.")
         << QVariantMap { { "format", "TALV_AUTOMATION_JOB" }, { "schemaVersion", "1.0" } };
+    QTest::newRow("number beyond 64 bits")
+        << fixture("huge-number.json")
+        << QStringLiteral("automation job number 123456789012345678901234 does not fit 64 bits; write it as a string.")
+        << QVariantMap { { "format", "TALV_AUTOMATION_JOB" } };
     QTest::newRow("broken JSON") << fixture("truncated.json")
                                  << QStringLiteral("CLI automation job JSON is invalid.") << noFormat;
     QTest::newRow("JSON array") << fixture("array.json")
@@ -252,6 +260,8 @@ void CliAutomationTest::validJobIsLeftUntouched()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("run-12.json"));
     QVERIFY(QFile(fixture("run-12.json")).copy(path));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("projects")));
+    QVERIFY(QFile(fixture("projects/bottle-label.talv")).copy(dir.filePath(QStringLiteral("projects/bottle-label.talv"))));
     const QDateTime earlier = QDateTime::fromString(QStringLiteral("2024-03-01T06:30:00Z"), Qt::ISODate);
     {
         QFile file(path);
@@ -275,7 +285,7 @@ void CliAutomationTest::validJobIsLeftUntouched()
     QCOMPARE(after.readAll(), bytes);
     QCOMPARE(QFileInfo(path).lastModified(), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-        QStringList { QStringLiteral("run-12.json") });
+        (QStringList { QStringLiteral("projects"), QStringLiteral("run-12.json") }));
 }
 
 QTEST_GUILESS_MAIN(CliAutomationTest)

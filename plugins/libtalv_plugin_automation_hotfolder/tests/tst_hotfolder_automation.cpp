@@ -22,12 +22,14 @@ namespace {
 
 const char *const pluginId = "com.talv.plugins.automation.hotfolder";
 
+// A fixture's text; a template under "projects/" is named by its path in the test data, so that
+// the job finds it from whichever folder it is judged in.
 QByteArray fixture(const QString &name)
 {
     QFile file(QStringLiteral(TALV_TEST_DATA_DIR "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
+    return file.readAll().replace("\"projects/", "\"" TALV_TEST_DATA_DIR "/projects/");
 }
 
 QByteArray json(const QJsonObject &object)
@@ -204,12 +206,12 @@ void HotfolderAutomationTest::validateJobJson_data()
         << QString("Unsupported hot folder job format 'TALV_RIP_JOB'.")
         << QVariantMap { { "format", "TALV_RIP_JOB" }, { "schemaVersion", "" } } << QStringList();
     QTest::newRow("automation job") << fixture("label-run.json") << QString()
-                                    << QVariantMap { { "template", "projects/jam-jar.talv" },
+                                    << QVariantMap { { "template", TALV_TEST_DATA_DIR "/projects/jam-jar.talv" },
                                            { "recordCount", qint64(2) },
                                            { "outputRoute", "official-driver" } }
                                     << QStringList();
     QTest::newRow("automation job refused by the contract")
-        << fixture("no-template.json") << QString("Automation job template is required.")
+        << fixture("no-template.json") << QString("automation job template is required.")
         << QVariantMap { { "format", "TALV_AUTOMATION_JOB" } } << QStringList { "automationJobId" };
 
     QTest::newRow("sidecar") << withSize(R"("payloadSizeBytes": 1024, "copies": 3)") << QString()
@@ -365,7 +367,7 @@ void HotfolderAutomationTest::processJob_data()
     QTest::newRow("ticket from reprint")
         << QString("ticket.json") << QString("reprint") << QString() << false;
     QTest::newRow("refused job") << QString("no-template.json") << QString("incoming")
-                                 << QString("Automation job template is required.") << false;
+                                 << QString("automation job template is required.") << false;
     QTest::newRow("JSON array") << QString("array.json") << QString("incoming")
                                 << QString("Hot folder job JSON is invalid.") << true;
     QTest::newRow("cut-short object") << QString("truncated.json") << QString("retry")
@@ -465,6 +467,27 @@ void HotfolderAutomationTest::failuresBeforeTheClaim()
         QCOMPARE(records.constFirst().value("jobId").toString(), QStringLiteral("gone"));
         QCOMPARE(records.constFirst().value("status").toString(), QStringLiteral("error"));
         QVERIFY(ws.files("logs").constFirst().startsWith("gone-"));
+    }
+    {
+        // Still held open by a writer that paused half-way: nothing moves (what it wrote next
+        // would land wherever the file went); once it has let go, the whole job is taken in.
+        Workspace ws;
+        const QByteArray whole = fixture("label-run.json");
+        const QString input = ws.put("incoming", "paused.json", whole.left(whole.size() / 2));
+        QFile writer(input);
+        QVERIFY(writer.open(QIODevice::Append));
+        AutomationResult result;
+        QVERIFY(!hotfolder->processJob(ws.job(input), result));
+        QCOMPARE(result.errors,
+            QStringList { QStringLiteral("Hot folder job file '%1' is still being written; it stays where it is and "
+                                         "can be processed once it is complete.")
+                              .arg(input) });
+        QVERIFY(QFileInfo::exists(input));
+        QVERIFY(ws.files("processing").isEmpty() && ws.files("error").isEmpty());
+        writer.write(whole.mid(whole.size() / 2));
+        writer.close();
+        QVERIFY2(hotfolder->processJob(ws.job(input), result), qPrintable(result.errors.join('\n')));
+        QCOMPARE(ws.files("done"), QStringList { "paused.json" });
     }
     {
         // A workspace that cannot hold folders: nothing moves and no record is written.

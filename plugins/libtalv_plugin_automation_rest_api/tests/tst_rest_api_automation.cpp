@@ -24,7 +24,10 @@ QJsonObject fixtureJob()
     QFile file(QStringLiteral(TALV_TEST_DATA_DIR "/job.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture job.json");
-    return QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject job = QJsonDocument::fromJson(file.readAll()).object();
+    // Named by its path in the test data, so that the job finds it from the processing folder.
+    job.insert(QStringLiteral("template"), QString(QStringLiteral(TALV_TEST_DATA_DIR "/") + job.value("template").toString()));
+    return job;
 }
 
 QVariantMap merged(QVariantMap map, const QVariantMap &more)
@@ -170,7 +173,7 @@ void RestApiAutomationTest::processJob_data()
                                << QString("Unsupported REST API request format ''.") << QVariantMap()
                                << QStringList();
     QTest::newRow("body refused by the contract")
-        << request("POST", "/automation/jobs", noTemplate) << QString("Automation job template is required.")
+        << request("POST", "/automation/jobs", noTemplate) << QString("automation job template is required.")
         << QVariantMap { { "format", "TALV_AUTOMATION_JOB" }, { "schemaVersion", "1.0" },
                { "requestId", "req-77" }, { "requestType", "submit" } }
         << QStringList { "automationJobId" };

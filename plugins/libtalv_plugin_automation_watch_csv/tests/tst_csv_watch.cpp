@@ -26,12 +26,14 @@ namespace {
 
 const char *const pluginId = "com.talv.plugins.automation.watch_csv";
 
+// A fixture's text; its template under "projects/" is named by its path in the test data, so
+// that the job finds it from the done folder.
 QByteArray fixture(const char *name)
 {
     QFile file(QStringLiteral(TALV_TEST_DATA_DIR "/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", name);
-    return file.readAll();
+    return file.readAll().replace("\nprojects/", "\n" TALV_TEST_DATA_DIR "/projects/");
 }
 
 QJsonObject object(const char *text)
@@ -57,6 +59,8 @@ private slots:
     void convertsADrop();
     void namesAfterTheArrivingFile();
     void refusedFileGoesToError();
+    void textThatIsNotValidGoesToError();
+    void jobTheRendererRefusesGoesToError();
     void archiveMoveFailureLeavesTheFileClaimed();
     void unwritableJobFilesTheCsvUnderError();
 };
@@ -101,21 +105,36 @@ void CsvWatchTest::build_data()
                                  << QString(
                                         "CSV watch input requires a header row and at least one data row.")
                                  << QJsonObject();
+    // "quantity" is copies of each record: a file without "_quantity" prints each row once.
     QTest::newRow("first template and printer, records in file order")
         << QString("_template,_printer,_quantity,sku,name\nL1,P1,,A,Apple\n,,,B,Banana\n") << QString()
         << object(R"({"format": "TALV_AUTOMATION_JOB", "schemaVersion": "1.0", "jobId": "orders",
-                      "template": "L1", "printer": "P1", "quantity": 2, "outputRoute": "talv-rip",
+                      "template": "L1", "printer": "P1", "quantity": 1, "outputRoute": "talv-rip",
                       "data": [{"name": "Apple", "sku": "A"}, {"name": "Banana", "sku": "B"}],
                       "rip": {"whiteMode": "", "screening": ""}})");
-    QTest::newRow("first positive quantity")
-        << QString("_template,_printer,_quantity,sku\nL,P,0,a\n,,5,b\n,,9,c\n") << QString()
-        << object(R"({"quantity": 5})");
-    QTest::newRow("no whole number of at least one")
-        << QString("_template,_printer,_quantity,sku\nL,P,0,a\n,,-2,b\n,,abc,c\n,,3.5,d\n,,99999999999,e\n")
-        << QString() << object(R"({"quantity": 5})");
-    QTest::newRow("signed quantity after refused ones")
-        << QString("_template,_printer,_quantity,sku\nL,P,abc,a\n,, +4 ,b\n") << QString()
-        << object(R"({"quantity": 4})");
+    QTest::newRow("no quantity column, three rows") << QString("_template,_printer,sku\nL,P,a\n,,b\n,,c\n")
+                                                    << QString() << object(R"({"quantity": 1})");
+    QTest::newRow("one quantity for every row")
+        << QString("_template,_printer,_quantity,sku\nL,P,4,a\n,,4,b\n") << QString() << object(R"({"quantity": 4})");
+    QTest::newRow("a quantity on the first row only")
+        << QString("_template,_printer,_quantity,sku\nL,P, +4 ,a\n,,,b\n") << QString() << object(R"({"quantity": 4})");
+    QTest::newRow("quantities that differ are each row's copies")
+        << QString("_template,_printer,_quantity,sku\nL,P,2,a\n,,03,b\n,,2,c\n") << QString()
+        << object(R"({"quantity": 1, "quantityField": "_quantity",
+                      "data": [{"_quantity": "2", "sku": "a"}, {"_quantity": "3", "sku": "b"}, {"_quantity": "2", "sku": "c"}]})");
+    QTest::newRow("quantities that differ with rows that give none")
+        << QString("_template,_printer,_quantity,sku\nL,P,2,a\n,,,b\n,,3,c\n,,,d\n")
+        << QString("CSV watch _quantity differs between rows, so every row needs its own; rows 3, 5 give none.")
+        << QJsonObject();
+    QTest::newRow("a quantity that is no count")
+        << QString("_template,_printer,_quantity,sku\nL,P,4,a\n,,3.5,b\n")
+        << QString("CSV watch _quantity '3.5' on row 3 is not a whole number of at least 1.") << QJsonObject();
+    QTest::newRow("a quantity of zero")
+        << QString("_template,_printer,_quantity,sku\nL,P,0,a\n")
+        << QString("CSV watch _quantity '0' on row 2 is not a whole number of at least 1.") << QJsonObject();
+    QTest::newRow("a quantity beyond 32 bits")
+        << QString("_template,_printer,_quantity,sku\nL,P,99999999999,a\n")
+        << QString("CSV watch _quantity '99999999999' on row 2 is not a whole number of at least 1.") << QJsonObject();
     QTest::newRow("last route, white mode and screening")
         << QString("_template,_printer,_outputRoute,_whiteMode,_screening,sku\n"
                    "L,P,official-driver,underprint,am,a\n,,,,,b\n,,korvax-hotfolder, ,fm,c\n")
@@ -124,7 +143,7 @@ void CsvWatchTest::build_data()
                R"({"outputRoute": "korvax-hotfolder", "rip": {"whiteMode": "underprint", "screening": "fm"}})");
     QTest::newRow("blank line and short row")
         << QString("_template,_printer,sku,name\nL,P,a,Apple\n\nz\n") << QString()
-        << object(R"({"quantity": 3, "data": [{"name": "Apple", "sku": "a"}, {"name": "", "sku": ""},
+        << object(R"({"quantity": 1, "data": [{"name": "Apple", "sku": "a"}, {"name": "", "sku": ""},
                       {"name": "", "sku": ""}]})");
     QTest::newRow("stripped data columns, the later duplicate wins")
         << QString(" sku ,_template,_printer, _quantity ,sku,\"\"\n 1 ,L,P,8, 2 ,x\n") << QString()
@@ -142,7 +161,7 @@ void CsvWatchTest::build_data()
         << QString("_template,_printer,_quantity\nL,P,3\n") << QString("CSV watch data columns are required.")
         << QJsonObject();
     QTest::newRow("control columns only")
-        << QString("_template,_printer\nL,P\n") << QString("CSV watch quantity must be greater than zero.")
+        << QString("_template,_printer\nL,P\n") << QString("CSV watch data columns are required.")
         << QJsonObject();
 }
 
@@ -161,9 +180,11 @@ void CsvWatchTest::build()
         QCOMPARE(built, QJsonObject({ { "untouched", true } }));
         return;
     }
-    QCOMPARE(QStringList(built.keys()),
-        (QStringList { "data", "format", "jobId", "outputRoute", "printer", "quantity", "rip",
-            "schemaVersion", "template" }));
+    QStringList keys { "data", "format", "jobId", "outputRoute", "printer", "quantity", "rip", "schemaVersion",
+        "template" };
+    if (job.contains("quantityField"))
+        keys.insert(6, "quantityField");
+    QCOMPARE(QStringList(built.keys()), keys);
     for (auto it = job.constBegin(); it != job.constEnd(); ++it)
         QVERIFY2(built.value(it.key()) == it.value(),
             qPrintable(it.key() + ": " + QJsonDocument(built).toJson(QJsonDocument::Compact)));
@@ -219,7 +240,7 @@ void CsvWatchTest::convertsADrop()
     QCOMPARE(result.metadata,
         (QVariantMap { { "format", "TALV_AUTOMATION_JOB" }, { "jobId", "orders" },
             { "generatedAutomationJobPath", jobPath }, { "automationJobId", "orders" },
-            { "template", "projects/preserves.talv" }, { "printer", "OKI Pro1050" }, { "quantity", 3 },
+            { "template", TALV_TEST_DATA_DIR "/projects/preserves.talv" }, { "printer", "OKI Pro1050" }, { "quantity", 1 },
             { "recordCount", qint64(3) }, { "whiteMode", "underprint" }, { "screening", "" },
             { "outputRoute", "official-driver" } }));
 
@@ -281,6 +302,58 @@ void CsvWatchTest::refusedFileGoesToError()
     gone.folder = ws.dir.path();
     QVERIFY(!csv->processJob(gone, result));
     QCOMPARE(result.errors, QStringList { "CSV watch input file does not exist." });
+}
+
+// A file from a Latin-1 editor is refused, as the other CSV roads refuse it, instead of
+// becoming a job of replacement characters; saved as UTF-16 with a byte-order mark, or as
+// UTF-8 with or without one, the same text is the job.
+void CsvWatchTest::textThatIsNotValidGoesToError()
+{
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    const QString text = QStringLiteral("_template,_printer,flavour\n" TALV_TEST_DATA_DIR "/projects/preserves.talv,P,Cr\u00e8me br\u00fbl\u00e9e\n");
+
+    Workspace ws;
+    ws.put("incoming", "latin.csv", text.toLatin1());
+    AutomationResult result;
+    QVERIFY(!csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(result.errors.size(), 1);
+    QVERIFY2(result.errors.first().startsWith("Could not read CSV watch input file latin.csv: ")
+            && result.errors.first().contains("UTF-8") && result.errors.first().contains("line 2"),
+        qPrintable(result.errors.first()));
+    QCOMPARE(ws.files("error"), QStringList { "latin.csv" });
+    QVERIFY(ws.files("done").isEmpty());
+
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : text)
+        utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+    const QList<QByteArray> valid { text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), utf16 };
+    for (const QByteArray &bytes : valid) {
+        Workspace good;
+        good.put("incoming", "good.csv", bytes);
+        AutomationResult accepted;
+        QVERIFY2(csv->processJob(csv->pendingJobs(good.dir.path()).value(0), accepted),
+            qPrintable(accepted.errors.join('\n')));
+        const QJsonObject job = readJsonObject(good.folder("done/good.automation.json"));
+        const QJsonArray expected { QJsonObject { { "flavour", QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e") } } };
+        QCOMPARE(job.value("data").toArray(), expected);
+    }
+}
+
+// The generated job gets the renderer's own verdict before it is written: one that would fail
+// to render is filed under error with the renderer's reason.
+void CsvWatchTest::jobTheRendererRefusesGoesToError()
+{
+    HostedAutomationPlugin csv(pluginId);
+    QVERIFY(csv.automation);
+    Workspace ws;
+    ws.put("incoming", "gone.csv", "_template,_printer,sku\nprojects/gone.talv,P,a\n");
+    AutomationResult result;
+    QVERIFY(!csv->processJob(csv->pendingJobs(ws.dir.path()).value(0), result));
+    QCOMPARE(result.errors,
+        QStringList { "automation job template '" + ws.folder("done/projects/gone.talv") + "' does not exist." });
+    QCOMPARE(ws.files("error"), QStringList { "gone.csv" });
+    QVERIFY(ws.files("done").isEmpty());
 }
 
 void CsvWatchTest::archiveMoveFailureLeavesTheFileClaimed()

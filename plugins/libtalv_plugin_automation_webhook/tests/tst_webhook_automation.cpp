@@ -23,7 +23,10 @@ QJsonObject fixtureJob()
     QFile file(QStringLiteral(TALV_TEST_DATA_DIR "/job.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture job.json");
-    return QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject job = QJsonDocument::fromJson(file.readAll()).object();
+    // Named by its path in the test data, so that the job finds it from the processing folder.
+    job.insert(QStringLiteral("template"), QString(QStringLiteral(TALV_TEST_DATA_DIR "/") + job.value("template").toString()));
+    return job;
 }
 
 QByteArray webhookEvent(const QString &eventType, const QJsonValue &payload)
@@ -96,6 +99,8 @@ void WebhookAutomationTest::processJob_data()
     const QJsonObject job = fixtureJob();
     QJsonObject noQuantity = job;
     noQuantity.remove("quantity");
+    QJsonObject upSort = job;
+    upSort.insert("sort", QJsonArray { QJsonObject { { "field", "lot" }, { "direction", "up" } } });
     QJsonObject lowerCase = job;
     lowerCase.insert("format", "talv_automation_job");
 
@@ -106,7 +111,7 @@ void WebhookAutomationTest::processJob_data()
     QTest::newRow("event") << webhookEvent("automation.job.created", job) << QString()
                            << QVariantMap { { "webhookFormat", "TALV_WEBHOOK_EVENT" },
                                   { "eventId", "evt-5521" }, { "eventType", "automation.job.created" },
-                                  { "template", "projects/honey-jar.talv" } }
+                                  { "template", TALV_TEST_DATA_DIR "/projects/honey-jar.talv" } }
                            << QStringList();
     QTest::newRow("another event type")
         << webhookEvent("automation.job.deleted", job)
@@ -118,9 +123,13 @@ void WebhookAutomationTest::processJob_data()
     QTest::newRow("an unknown format") << QByteArray(R"({"format": "TALV_FAX", "payload": {"a": 1}})")
                                        << QString("Unsupported webhook format 'TALV_FAX'.") << QVariantMap()
                                        << QStringList { "webhookFormat" };
-    QTest::newRow("payload refused by the contract")
-        << webhookEvent("automation.job.created", noQuantity)
-        << QString("Automation job quantity must be greater than zero.")
+    // The renderer's verdict: its defaults, and its refusals.
+    QTest::newRow("payload without quantity prints one copy")
+        << webhookEvent("automation.job.created", noQuantity) << QString()
+        << QVariantMap { { "quantity", 1 } } << QStringList();
+    QTest::newRow("payload refused by the renderer")
+        << webhookEvent("automation.job.created", upSort)
+        << QString("automation job sort direction must be asc or desc.")
         << QVariantMap { { "eventId", "evt-5521" }, { "format", "TALV_AUTOMATION_JOB" } }
         << QStringList { "automationJobId", "jobId" };
     QTest::newRow("payload of another kind")

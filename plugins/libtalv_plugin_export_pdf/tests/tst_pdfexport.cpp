@@ -521,8 +521,11 @@ void PdfExportTest::foldersAndFailures()
     model->addObject(broken);
     QVERIFY(!host.exporter->exportDocument(*model, settingsWith({ { "nCopies", 2 } }), existing));
     QCOMPARE(host.takeLines(),
-        QStringList({ QStringLiteral("ERROR PDF export: page 1, label 1: Invalid barcode data"),
-            QStringLiteral("ERROR PDF export: page 1, label 2: Invalid barcode data") }));
+        QStringList(
+            { QStringLiteral("ERROR PDF export: Object 2 (box #%1), page 1, label 1: Invalid barcode data")
+                    .arg(broken->id()),
+                QStringLiteral("ERROR PDF export: Object 2 (box #%1), page 1, label 2: Invalid barcode data")
+                    .arg(broken->id()) }));
     QCOMPARE(readBytes(existing), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList({ QStringLiteral("existing.pdf"), QStringLiteral("file") }));

@@ -237,7 +237,8 @@ void SvgExportTest::labelThatCannotBeOutputWritesNothing()
     QVERIFY(!hosted.exporter->exportDocument(*model, exporttest::settings("SVG", 72), path));
     const QStringList lines = hosted.exportLines();
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].startsWith("ERROR SVG export: page 1, label 1: "), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith("ERROR SVG export: Object 1 (barcode #0), page 1, label 1: "),
+        qPrintable(lines[0]));
     QCOMPARE(lines[1], QStringLiteral("ERROR SVG export produced no output."));
     QCOMPARE(exporttest::readAll(path), QByteArray("previous run"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "bad.svg" });

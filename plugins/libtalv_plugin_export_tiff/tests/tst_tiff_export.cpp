@@ -345,7 +345,8 @@ void TiffExportTest::labelThatCannotBeOutputFailsItsPage()
     QVERIFY(hosted.exporter);
     QVERIFY(!hosted.exporter->exportDocument(*model, exporttest::settings("TIFF", 72), path));
     QCOMPARE(hosted.exportLines().size(), 1);
-    QVERIFY2(hosted.exportLines()[0].startsWith("ERROR TIFF export: page 1, label 1: "),
+    QVERIFY2(
+        hosted.exportLines()[0].startsWith("ERROR TIFF export: Object 1 (barcode #0), page 1, label 1: "),
         qPrintable(hosted.exportLines()[0]));
     QCOMPARE(exporttest::readAll(path), QByteArray("previous run"));
     QCOMPARE(filesIn(dir.path()), QStringList { "bad.tif" });

@@ -173,7 +173,7 @@ void RipJobFileTest::refusals_data()
                                   << "PDF"
                                   << "OUT" << none << "RIP job id 'a\\b' is not a plain file name.";
     // Programs come from the RIP configuration alone: a job (or the calibration profile that
-    // filled it) that names one is refused, on every road, even with an empty name.
+    // filled it) that names one for the road it takes is refused before anything is written.
     const QString program = QStringLiteral(
         "RIP job option '%1' is refused: the program comes only from the RIP configuration (%2).");
     QTest::newRow("engine program") << "L-7"
@@ -185,17 +185,11 @@ void RipJobFileTest::refusals_data()
         << "PDF"
         << "OUT" << QVariantMap { { "engineType", "korvax" }, { "korvaxRenderPath", "/bin/true" } }
         << program.arg("korvaxRenderPath", "TALV_KORVAX_RENDER");
-    QTest::newRow("empty validator program")
+    QTest::newRow("validator program")
         << "L-7"
         << "PDF"
-        << "OUT" << QVariantMap { { "engineType", "korvax" }, { "korvaxPclInfoPath", "" } }
+        << "OUT" << QVariantMap { { "engineType", "korvax" }, { "korvaxPclInfoPath", "/bin/true" } }
         << program.arg("korvaxPclInfoPath", "TALV_KORVAX_PCL_INFO");
-    QTest::newRow("program on the hot-folder road")
-        << "L-7"
-        << "PDF"
-        << "OUT"
-        << QVariantMap { { "engineType", "hotfolder" }, { "hotfolderPath", "/tmp" }, { "enginePath", "x" } }
-        << program.arg("enginePath", "TALV_RIP_ENGINE");
 }
 
 void RipJobFileTest::refusals()

@@ -29,9 +29,10 @@ using quorvel::barcode::Style;
 
 namespace {
 
-// Each style in a cell of a grid on one tall label.
+// Each style in a cell of a grid on one tall label, its box at the cell's left. The cells are wide:
+// a built-in linear symbol keeps its own module and runs past its box with punctuation-heavy data.
 constexpr int columns = 3;
-constexpr double cellW = 100, cellH = 45, symbolW = 90, symbolH = 30; // mm
+constexpr double cellW = 200, cellH = 45, symbolW = 90, symbolH = 30, symbolX = 5; // mm
 constexpr int dpi = 200;
 
 struct Run
@@ -73,9 +74,10 @@ QString writeProject(const QString &dir, const QList<Style> &styles, const QStri
     for (int i = 0; i < styles.size(); ++i) {
         const Style &style = styles.at(i);
         const QString data = ownDigits ? style.defaultDigits() : QStringLiteral("${v}");
-        objects += QStringLiteral("    <Object-barcode x=\"%1mm\" y=\"%2mm\" w=\"%3mm\" h=\"%4mm\" backend=\"%5\" "
-                                  "style=\"%6\" data=\"%7\" text=\"false\"/>\n")
-                       .arg((i % columns) * cellW + (cellW - symbolW) / 2)
+        objects += QStringLiteral(
+            "    <Object-barcode x=\"%1mm\" y=\"%2mm\" w=\"%3mm\" h=\"%4mm\" backend=\"%5\" "
+            "style=\"%6\" data=\"%7\" text=\"false\"/>\n")
+                       .arg((i % columns) * cellW + symbolX)
                        .arg((i / columns) * cellH + (cellH - symbolH) / 2)
                        .arg(symbolW)
                        .arg(symbolH)
@@ -105,15 +107,34 @@ QString writeProject(const QString &dir, const QList<Style> &styles, const QStri
     return path;
 }
 
+// The AIs whose values have a length fixed by GS1 (no separator follows them); every other
+// element ends with FNC1, which a decoder reports as GS (0x1d), unless it is the last.
+bool fixedLengthAi(const QString &ai)
+{
+    static const QStringList prefixes { "00", "01", "02", "03", "04", "11", "12", "13", "14", "15", "16",
+        "17", "18", "19", "20", "31", "32", "33", "34", "35", "36", "41" };
+    return prefixes.contains(ai.left(2));
+}
+
 // What the symbol must scan as: GS1 data as the decoders report an element string (flagged GS1,
-// the identifiers without brackets), EAN/UPC with the check digit the encoder adds, Code 39 with its
-// modulo-43 check character.
-QString expectedScan(const Style &style, const QString &value)
+// the AIs as typed, each followed by its value; DataBar Expanded in its human-readable form), EAN/UPC
+// with the check digit the encoder adds, Code 39 with its modulo-43 check character. The elements
+// are the row's own, written out by hand: what the user meant by the brackets they typed.
+QString expectedScan(const Style &style, const QString &value, const QStringList &elements)
 {
     if (Backends::dataCheck(style, value) == Backends::DataCheck::Gs1) {
-        QString elements = value;
-        elements.remove(QRegularExpression(QStringLiteral("[\\[\\]()]")));
-        return QStringLiteral("GS1 ") + elements;
+        const bool dataBar = style.id().startsWith(QLatin1String("rss"));
+        QString scanned;
+        for (int i = 0; i + 1 < elements.size(); i += 2) {
+            if (dataBar) {
+                scanned += QLatin1Char('(') + elements.at(i) + QLatin1Char(')') + elements.at(i + 1);
+                continue;
+            }
+            scanned += elements.at(i) + elements.at(i + 1);
+            if (i + 2 < elements.size() && !fixedLengthAi(elements.at(i)))
+                scanned += QChar(0x1d);
+        }
+        return QStringLiteral("GS1 ") + scanned;
     }
     QString expected = value;
     if (style.backendId().isEmpty() && (style.id() == QLatin1String("ean-13") || style.id() == QLatin1String("upc-a"))) {
@@ -153,6 +174,8 @@ const QMap<QString, Reader> &readable()
         { QStringLiteral("zint::code39"), { QStringLiteral("Code39"), true } },
         { QStringLiteral("zint::code93"), { QStringLiteral("Code93"), true } },
         { QStringLiteral("zint::gs1-128"), { QStringLiteral("Code128"), false } },
+        { QStringLiteral("zint::rssexp"), { QStringLiteral("DataBarExpanded"), false } },
+        { QStringLiteral("zint::rssse"), { QStringLiteral("DataBarExpanded"), false } },
         { QStringLiteral("zint::dmtx"), { QStringLiteral("DataMatrix"), false } },
         { QStringLiteral("zint::qr"), { QStringLiteral("QRCode"), true } },
         { QStringLiteral("zint::pdf"), { QStringLiteral("PDF417"), false } },
@@ -198,22 +221,51 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("ownDigits");
-    QTest::newRow("plain ascii") << QStringLiteral("ABC123") << false;
-    QTest::newRow("leading bracket") << QStringLiteral("[LOT 7]") << false;
-    QTest::newRow("nul byte") << QString::fromLatin1("AB\0CD", 5) << false;
-    QTest::newRow("utf-8") << QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e 7") << false;
-    QTest::newRow("gs1 square") << QStringLiteral("[01]09501101530003[10]ABC") << false;
-    QTest::newRow("gs1 round") << QStringLiteral("(01)09501101530003(10)ABC") << false;
-    QTest::newRow("gs1 outside set 82") << QStringLiteral("[01]09501101530003[10]LOT 12") << false;
-    QTest::newRow("twelve digits") << QStringLiteral("400638133393") << false;
-    QTest::newRow("thirteen digits") << QStringLiteral("4006381333931") << false;
-    QTest::newRow("each style's example") << QString() << true;
+    // For the styles that encode the value as GS1: AI, value, AI, value, ... as meant.
+    QTest::addColumn<QStringList>("elements");
+    const QString gtin = QStringLiteral("09501101530003");
+    QTest::newRow("plain ascii") << QStringLiteral("ABC123") << false << QStringList();
+    QTest::newRow("leading bracket") << QStringLiteral("[LOT 7]") << false << QStringList();
+    QTest::newRow("nul byte") << QString::fromLatin1("AB\0CD", 5) << false << QStringList();
+    QTest::newRow("utf-8") << QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                                "e 7")
+                           << false << QStringList();
+    QTest::newRow("gs1 square") << QStringLiteral("[01]09501101530003[10]ABC") << false
+                                << QStringList { "01", gtin, "10", "ABC" };
+    QTest::newRow("gs1 round") << QStringLiteral("(01)09501101530003(10)ABC") << false
+                               << QStringList { "01", gtin, "10", "ABC" };
+    // The first bracket sets the form; the other kind is data of the value.
+    QTest::newRow("gs1 square, round brackets in a lot") << QStringLiteral(
+        "[01]09501101530003[10]A(21)5") << false << QStringList { "01", gtin, "10", "A(21)5" };
+    QTest::newRow("gs1 square, a lot in round brackets") << QStringLiteral(
+        "[01]09501101530003[10]AB(C)") << false << QStringList { "01", gtin, "10", "AB(C)" };
+    // Set 82 punctuation in four rows: a longer value is too dense for the linear symbols' boxes.
+    QTest::newRow("gs1 square, set 82 punctuation 1") << QStringLiteral("[01]09501101530003[21]!\"%&'")
+                                                      << false << QStringList { "01", gtin, "21", "!\"%&'" };
+    QTest::newRow("gs1 square, set 82 punctuation 2") << QStringLiteral("[01]09501101530003[21]()*+,")
+                                                      << false << QStringList { "01", gtin, "21", "()*+," };
+    QTest::newRow("gs1 square, set 82 punctuation 3") << QStringLiteral("[01]09501101530003[21]-./:;")
+                                                      << false << QStringList { "01", gtin, "21", "-./:;" };
+    QTest::newRow("gs1 square, set 82 punctuation 4") << QStringLiteral("[01]09501101530003[21]<=>?_")
+                                                      << false << QStringList { "01", gtin, "21", "<=>?_" };
+    QTest::newRow("gs1 round, closing bracket in a lot") << QStringLiteral(
+        "(01)09501101530003(10)A)B(21)7") << false << QStringList { "01", gtin, "10", "A)B", "21", "7" };
+    // Square brackets are outside set 82: refused where GS1 is encoded, text elsewhere.
+    QTest::newRow("gs1 round, square brackets in a lot")
+        << QStringLiteral("(01)09501101530003(10)A[21]5") << false << QStringList();
+    QTest::newRow("gs1 outside set 82")
+        << QStringLiteral("[01]09501101530003[10]LOT 12") << false << QStringList();
+    QTest::newRow("twelve digits") << QStringLiteral("400638133393") << false << QStringList();
+    QTest::newRow("thirteen digits") << QStringLiteral("4006381333931") << false << QStringList();
+    // The GS1 styles' example is "[01]12345678901231".
+    QTest::newRow("each style's example") << QString() << true << QStringList { "01", "12345678901231" };
 }
 
 void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
 {
     QFETCH(QString, value);
     QFETCH(bool, ownDigits);
+    QFETCH(QStringList, elements);
     const QList<Style> &styles = Backends::styleList();
     QStringList faults;
 
@@ -262,6 +314,11 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
         if (prints != valid.value(style.fullId()))
             faults << QStringLiteral("%1: export %2, validation %3")
                           .arg(style.fullId(), prints ? "prints" : "refuses", prints ? "fails" : "passes");
+        // A row's elements are valid GS1: every style that encodes the value as GS1 prints it.
+        const QString data = ownDigits ? style.defaultDigits() : value;
+        if (!prints && !elements.isEmpty() && Backends::dataCheck(style, data) == Backends::DataCheck::Gs1)
+            faults << QStringLiteral("%1 \"%2\": refused, though its elements are valid")
+                          .arg(style.fullId(), data);
         if (prints)
             printing << style;
     }
@@ -286,6 +343,9 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
         QList<Style> read;
         for (int i = 0; i < printing.size(); ++i) {
             if (!readable().contains(printing.at(i).fullId()))
+                continue;
+            // This zxing-cpp misses a DataBar Expanded of one element (zint's own picture of it too).
+            if (printing.at(i).id().startsWith(QLatin1String("rss")) && elements.size() <= 2)
                 continue;
             const QRect cell(qRound((i % columns) * cellW * pxPerMm), qRound((i / columns) * cellH * pxPerMm),
                 qRound(cellW * pxPerMm), qRound(cellH * pxPerMm));
@@ -313,7 +373,7 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
         for (int i = 0; i < read.size(); ++i) {
             const Style &style = read.at(i);
             const QString data = ownDigits ? style.defaultDigits() : value;
-            const QString expected = expectedScan(style, data);
+            const QString expected = expectedScan(style, data, elements);
             const QByteArray hex = zxing.value(i).trimmed();
             QString got = hex == "-" ? QStringLiteral("nothing") : QString::fromUtf8(QByteArray::fromHex(hex));
             // This zxing-cpp misses zint's rectangular Data Matrix, flags no GS1 on it and guesses the
@@ -322,7 +382,8 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
             QString want = expected;
             if (dataMatrix) {
                 got = QString::fromLatin1(run(QStringLiteral("dmtxread"), { QStringLiteral("-N1"), crops.at(2 * i) }).out);
-                want.remove(QRegularExpression(QStringLiteral("^GS1 ")));
+                // dmtxread drops FNC1, the separators included.
+                want.remove(QRegularExpression(QStringLiteral("^GS1 "))).remove(QChar(0x1d));
             }
             if (got != want)
                 faults << QStringLiteral("%1 \"%2\": %3 reads \"%4\"")

@@ -1,6 +1,9 @@
 #include "HostedPlugin.h"
 #include "ValidationTestKit.h"
 
+#include "model/ModelBoxObject.h"
+#include "model/ModelEllipseObject.h"
+
 #include <talv/plugins/IValidationPlugin.h>
 
 #include <QtTest>
@@ -44,6 +47,8 @@ private slots:
     void geometryOfATurnedDesign();
     void linesAndTurnedObjects_data();
     void linesAndTurnedObjects();
+    void outlinesOfEveryKind_data();
+    void outlinesOfEveryKind();
     void detailsOfTheZoneIssues();
     void visibilityAndWhiteInk();
     void imageResolution_data();
@@ -195,6 +200,77 @@ void PrepressValidationTest::linesAndTurnedObjects()
     QCOMPARE(validationtest::codes(report), codes);
     for (const talv::plugins::ValidationIssue &issue : report.issues)
         QCOMPARE(issue.objectIndex, object->id());
+}
+
+void PrepressValidationTest::outlinesOfEveryKind_data()
+{
+    QTest::addColumn<QString>("kind"); // "box", "ellipse" or "text"
+    QTest::addColumn<QRectF>("objectMm");
+    QTest::addColumn<double>("outlineMm");
+    QTest::addColumn<QString>("outline"); // "black", "clear" or "field"
+    QTest::addColumn<Zones>("zones");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<bool>("withinBleed");
+
+    const Zones none { 0, 0, 0 };
+    const QStringList outside { "object-outside-label" };
+    const QRectF whole(0, 0, 50, 30);
+    // The outline is stroked on the object's edge: half of it lies outside the object.
+    QTest::newRow("box outline 2 mm past the edges")
+        << "box" << whole << 4.0 << "black" << none << outside << false;
+    QTest::newRow("box outline on the edges")
+        << "box" << QRectF(2, 2, 46, 26) << 4.0 << "black" << none << QStringList() << false;
+    QTest::newRow("box outline within the bleed")
+        << "box" << QRectF(0.2, 5, 20, 10) << 1.0 << "black" << Zones { 1, 0, 0 } << outside << true;
+    QTest::newRow("box outline in the margin")
+        << "box" << QRectF(3, 3, 44, 24) << 1.0 << "black" << Zones { 0, 3, 0 }
+        << QStringList { "object-inside-margin-zone" } << false;
+    QTest::newRow("ellipse outline past the edge")
+        << "ellipse" << QRectF(0, 5, 50, 20) << 1.0 << "black" << none << outside << false;
+    QTest::newRow("ellipse outline on the edges")
+        << "ellipse" << QRectF(0.5, 5, 49, 20) << 1.0 << "black" << none << QStringList() << false;
+    // What does not print does not count; a colour from a field may print.
+    QTest::newRow("transparent outline")
+        << "box" << whole << 4.0 << "clear" << none << QStringList() << false;
+    QTest::newRow("outline coloured by a field")
+        << "box" << whole << 4.0 << "field" << none << outside << false;
+    QTest::newRow("text on the edges") << "text" << whole << 0.0 << "black" << none << QStringList() << false;
+}
+
+// One bounds rule for every kind: what prints, the outline included, must lie on the label.
+void PrepressValidationTest::outlinesOfEveryKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRectF, objectMm);
+    QFETCH(double, outlineMm);
+    QFETCH(QString, outline);
+    QFETCH(Zones, zones);
+    QFETCH(QStringList, codes);
+    QFETCH(bool, withinBleed);
+
+    auto model = document(rectSheet(50, 30));
+    model->setPrepressZones(mm(zones.bleed), mm(zones.margin), mm(zones.safety));
+    const quorvel::model::ColorNode line = outline == QLatin1String("field")
+        ? quorvel::model::ColorNode(true, QColor(Qt::black), QStringLiteral("ink"))
+        : color(outline == QLatin1String("clear") ? QColor(0, 0, 0, 0) : QColor(Qt::black));
+    const quorvel::model::Distance x = mm(objectMm.x()), y = mm(objectMm.y());
+    const quorvel::model::Distance w = mm(objectMm.width()), h = mm(objectMm.height());
+    quorvel::model::ModelObject *object = nullptr;
+    if (kind == QLatin1String("box"))
+        object = new quorvel::model::ModelBoxObject(x, y, w, h, false, mm(outlineMm), line, color(Qt::white));
+    else if (kind == QLatin1String("ellipse"))
+        object = new quorvel::model::ModelEllipseObject(
+            x, y, w, h, false, mm(outlineMm), line, color(Qt::white));
+    else
+        object = addText(*model, 0, 0, QStringLiteral("Edge to edge"));
+    if (kind != QLatin1String("text"))
+        model->addObject(object);
+    object->setPosition(x, y);
+    object->setSize(w, h);
+    const ValidationReport report = validate(*model);
+    QCOMPARE(validationtest::codes(report), codes);
+    if (codes.contains(QStringLiteral("object-outside-label")))
+        QCOMPARE(issue(report, "object-outside-label").details.value("withinBleed"), QVariant(withinBleed));
 }
 
 void PrepressValidationTest::detailsOfTheZoneIssues()

@@ -287,9 +287,11 @@ void ThermalExportTest::labelThatCannotBeOutputFailsTheExport()
     QVERIFY(!run.result);
     const QStringList lines = run.lines();
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines[0].startsWith("ERROR ZPL export: page 1, label 1: ") && lines[0].contains("NOT-A-NUMBER"),
+    QVERIFY2(lines[0].startsWith("ERROR ZPL export: Object 1 (barcode #0), page 1, label 1: ")
+            && lines[0].contains("NOT-A-NUMBER"),
         qPrintable(lines[0]));
-    QVERIFY2(lines[1].startsWith("ERROR ZPL export: page 2, label 2: "), qPrintable(lines[1]));
+    QVERIFY2(lines[1].startsWith("ERROR ZPL export: Object 1 (barcode #0), page 2, label 2: "),
+        qPrintable(lines[1]));
     QCOMPARE(lines[2], QStringLiteral("ERROR ZPL export: nothing was written to %1.").arg(path));
     // Nothing encoded after the first such label, and the old file is untouched.
     QVERIFY(run.rasters.isEmpty());

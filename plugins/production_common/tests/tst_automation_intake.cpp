@@ -48,7 +48,7 @@ public:
 
     bool processJob(const AutomationJob &job, AutomationResult &result) override
     {
-        return processJsonJob(job, result, [](const QJsonObject &document, AutomationResult &checked) {
+        return processJsonJob(job, result, [](const QJsonObject &document, const QByteArray &, AutomationResult &checked) {
             if (document.value(QLatin1String("ok")).toBool())
                 return true;
             checked.errors.append(QStringLiteral("not ok"));

@@ -29,23 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path
         = talv::fuzz::writeScratch(QStringLiteral("job.json"), talv::fuzz::bytesOf(data, size));
     talv::plugins::AutomationJobPatternCache patterns;
-    QJsonObject job;
-    QString error;
-    if (!loadAutomationJob(path, job, error, patterns)) {
-        check(!error.isEmpty(), "a refused job says why");
+    const talv::plugins::AutomationJobVerdict verdict = judgeAutomationJobFile(path, false, patterns);
+    if (!verdict.accepted) {
+        check(!verdict.message.isEmpty(), "a refused job says why");
         return 0;
     }
-    const QJsonArray prepared = preparedAutomationData(job, patterns, error);
-    if (!error.isEmpty() || !validateSelectedAutomationData(job, prepared, error))
-        return 0;
+    const QJsonObject &job = verdict.job;
     QJsonObject working = job;
-    working.insert(QStringLiteral("data"), prepared);
-    working.insert(QStringLiteral("preparedRecordCount"), int(prepared.size()));
-    const QJsonArray selected = selectedAutomationData(working);
+    working.insert(QStringLiteral("data"), verdict.prepared);
+    working.insert(QStringLiteral("preparedRecordCount"), int(verdict.prepared.size()));
+    const QJsonArray &selected = verdict.selected;
+    QString error;
     const QJsonArray expanded = expandedAutomationDataByQuantity(selected, job, error);
-    if (!error.isEmpty())
-        return 0;
-    check(expanded.size() <= kAutomationLabelLimit, "no run prints more than the label limit");
+    check(error.isEmpty(), "an accepted job expands");
+    check(expanded.size() <= kAutomationLabelBound, "no run prints more than the label bound");
+    check(qint64(expanded.size()) * talv::plugins::automationJobIntValue(job.value("quantity"), 0)
+            == verdict.labelCount,
+        "the verdict counts the labels the run prints");
     automationPreviewJson(working, selected, expanded, 3);
 
     const QByteArray csv = automationCsv(expanded, error);

@@ -72,7 +72,8 @@ private:
 inline QJsonObject automationJob(const QJsonObject &extra)
 {
     QJsonObject job { { QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB") },
-        { QStringLiteral("template"), QStringLiteral("label.talv") }, { QStringLiteral("quantity"), 1 } };
+        { QStringLiteral("template"), QStringLiteral("label.talv") }, { QStringLiteral("printer"), QStringLiteral("P1") },
+        { QStringLiteral("quantity"), 1 } };
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
         job.insert(it.key(), it.value());
     return job;

@@ -29,6 +29,7 @@ QJsonObject jobWithRecords(int count, const QJsonObject &extra = {})
     QJsonObject job = extra;
     job.insert(QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB"));
     job.insert(QStringLiteral("template"), QStringLiteral("label.quorvel"));
+    job.insert(QStringLiteral("printer"), QStringLiteral("P1"));
     if (!job.contains(QLatin1String("quantity")))
         job.insert(QStringLiteral("quantity"), 1);
     QJsonArray data;
@@ -96,13 +97,16 @@ void TestAutomationEngine::labelLimit_data()
     QTest::addColumn<QString>("copyCount"); // per-record count, empty for no quantityField
     QTest::addColumn<QString>("error");
 
-    const QString over
-        = QStringLiteral("automation job expands to %1 labels, more than the short-run limit of 5000.");
-    QTest::newRow("5000 records") << 5000 << 1 << QString() << QString();
-    QTest::newRow("5001 records") << 5001 << 1 << QString() << over.arg(5001);
-    QTest::newRow("quantity counts") << 2501 << 2 << QString() << over.arg(5002);
-    QTest::newRow("copies at the limit") << 1000 << 1 << QStringLiteral("5") << QString();
-    QTest::newRow("copies times quantity") << 1000 << 2 << QStringLiteral("3") << over.arg(6000);
+    const QString over = QStringLiteral(
+        "automation job expands to %1 labels, more than the 100000 one job may print; split the run into "
+        "smaller jobs.");
+    // The short-run target of 5000 labels refuses nothing; only the bound far above it does.
+    QTest::newRow("past the short-run target") << 5001 << 1 << QString() << QString();
+    QTest::newRow("quantity counts past the target") << 2501 << 2 << QString() << QString();
+    QTest::newRow("at the bound") << 1000 << 100 << QString() << QString();
+    QTest::newRow("past the bound") << 1000 << 101 << QString() << over.arg(101000);
+    QTest::newRow("copies at the bound") << 100 << 10 << QStringLiteral("100") << QString();
+    QTest::newRow("copies times quantity past the bound") << 100 << 11 << QStringLiteral("100") << over.arg(110000);
     // Copies times quantity beyond 64 bits is still counted and named exactly.
     QTest::newRow("beyond 64 bits") << 5 << 2147483647 << QStringLiteral("2147483647")
                                     << over.arg(QStringLiteral("23058430070662103045"));
@@ -146,8 +150,8 @@ void TestAutomationEngine::hugeCopyCountFailsWithoutExpanding()
     QString error;
     QVERIFY(expandedAutomationDataByQuantity(data, job, error).isEmpty());
     QCOMPARE(error,
-        QStringLiteral(
-            "automation job expands to 2147483647 labels, more than the short-run limit of 5000."));
+        QStringLiteral("automation job expands to 2147483647 labels, more than the 100000 one job may print; "
+                       "split the run into smaller jobs."));
     QVERIFY(timer.elapsed() < 5000);
 }
 

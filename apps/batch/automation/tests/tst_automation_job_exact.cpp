@@ -49,7 +49,8 @@ BatchRun TestAutomationJobExact::render(
         run.writeFile(QLatin1String(name), source.readAll());
     }
     // The job's own bytes: a number must reach the program as it was written.
-    const QByteArray job = R"({"format": "TALV_AUTOMATION_JOB", "template": "merge-label.talv", "quantity": 1, )"
+    const QByteArray job
+        = R"({"format": "TALV_AUTOMATION_JOB", "template": "merge-label.talv", "printer": "P1", "quantity": 1, )"
         + jobBody + "}";
     return run.run(QStringList { "--automation-job", run.writeFile("job.json", job), "--output",
                        run.path("out.pdf") }
@@ -127,19 +128,19 @@ void TestAutomationJobExact::refusedJobs_data()
         const char *message;
     } numbers[] = {
         { "recordFirst a string", R"("recordFirst": "3")",
-            "recordFirst must be a whole number from -2147483648 to 2147483647, not \\\"3\\\"." },
+            "recordFirst must be a whole number from 1 to 2147483647, not \\\"3\\\"." },
         { "recordLast a string", R"("recordLast": "1")",
-            "recordLast must be a whole number from -2147483648 to 2147483647, not \\\"1\\\"." },
+            "recordLast must be a whole number from 1 to 2147483647, not \\\"1\\\"." },
         { "recordFirst beyond 32 bits", R"("recordFirst": 2147483648)",
-            "recordFirst must be a whole number from -2147483648 to 2147483647, not 2147483648." },
+            "recordFirst must be a whole number from 1 to 2147483647, not 2147483648." },
         { "recordLast a fraction", R"("recordLast": 2.5)",
-            "recordLast must be a whole number from -2147483648 to 2147483647, not 2.5." },
+            "recordLast must be a whole number from 1 to 2147483647, not 2.5." },
         { "serial step a string", R"("serial": {"field": "sn", "step": "5"})",
             "serial.step must be a whole number from -9223372036854775807 to 9223372036854775807, not \\\"5\\\"." },
         { "serial start null", R"("serial": {"field": "sn", "start": null})",
             "serial.start must be a whole number from 0 to 9223372036854775807, not null." },
         { "serial padWidth a bool", R"("serial": {"field": "sn", "padWidth": true})",
-            "serial.padWidth must be a whole number from -2147483648 to 2147483647, not true." },
+            "serial.padWidth must be a whole number from 0 to 256, not true." },
         { "serial below zero", R"("serial": {"field": "sn", "start": -5, "padWidth": 4})",
             "serial.start must be a whole number from 0 to 9223372036854775807, not -5." },
         { "serials descending below zero", R"("serial": {"field": "sn", "start": 1, "step": -1})",
@@ -162,9 +163,6 @@ void TestAutomationJobExact::refusedJobs_data()
         << "Error: --automation-job cannot be combined with --printer, --input, --copies.";
     QTest::newRow("define and sheets") << one << QStringList { "-D", "batch=2099-99", "--sheets", "2" }
                                        << "Error: --automation-job cannot be combined with --sheets, --define.";
-    QTest::newRow("preview with output and first")
-        << one << QStringList { "--automation-preview", "--first", "2" }
-        << "Error: --automation-job --automation-preview cannot be combined with --output, --first.";
     QTest::newRow("preview limit without preview") << one << QStringList { "--automation-preview-limit", "3" }
                                                    << "Error: --automation-preview-limit requires --automation-preview.";
 

@@ -134,15 +134,14 @@ void TestAutomationJobPreview::noTemplateNoSpool()
     BatchRun r = run.run({ "--automation-job", job, "--automation-preview" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(r.out).object().value("renderedRecordCount").toInt(), 1);
-    // The preview writes no file: options naming one are refused, not ignored.
+    // The options of the render are read with the preview too, so a caller can switch the
+    // preview on and off in one command line; the preview writes nothing through them.
     QDir().mkpath(run.path("spool"));
     r = run.run({ "--automation-job", job, "--automation-preview", "--output", run.path("out.pdf"),
-        "--file-spool-dir", run.path("spool") });
-    QCOMPARE(r.exitCode, 255);
-    QCOMPARE(r.errorLines(),
-        QStringList { "Error: --automation-job --automation-preview cannot be combined with --output, "
-                      "--file-spool-dir." });
-    QVERIFY(r.out.isEmpty());
+        "--file-spool-dir", run.path("spool"), "--first", "2", "--collate", "--outlines" });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.errorLines().isEmpty());
+    QCOMPARE(QJsonDocument::fromJson(r.out).object().value("renderedRecordCount").toInt(), 1);
     QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
     QVERIFY(QDir(run.path("spool")).isEmpty());
     QVERIFY(QDir(run.tempDir()).isEmpty());

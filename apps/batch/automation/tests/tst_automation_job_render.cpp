@@ -46,12 +46,14 @@ private slots:
     void keysAndValuesWithCommasAndQuotes();
     void spoolSidecarSummary();
     void templateBesideTheJob();
+    void printerOnlyForTheSpool();
     void refusedPaths_data();
     void refusedPaths();
     void cutCompressedTemplateIsToldOnce();
     void spoolFailureKeepsOutput();
     void renderFailures_data();
     void renderFailures();
+    void recordsMustCarryTheTemplatesFields();
 
 private:
     void copyFixture(
@@ -181,6 +183,26 @@ void TestAutomationJobRender::templateBesideTheJob()
     QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "beside//" });
 }
 
+// A PDF needs no printer; the spool, which hands the output to one, does.
+void TestAutomationJobRender::printerOnlyForTheSpool()
+{
+    AutomationJobRun run;
+    copyFixture(run, "plain-label.talv");
+    QJsonObject job = automationJob({ { "template", "plain-label.talv" }, { "data", records({ "proof" }) } });
+    job.remove("printer");
+    const QString jobFile = run.writeJob(job);
+
+    const BatchRun pdf = run.run({ "--automation-job", jobFile, "--output", run.path("out.pdf") });
+    QVERIFY2(pdf.exitCode == 0, qPrintable(pdf.err));
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList { "proof//" });
+
+    const BatchRun spooled = run.run({ "--automation-job", jobFile, "--output", run.path("spooled.pdf"),
+        "--file-spool-dir", run.path("spool") });
+    QCOMPARE(spooled.exitCode, 255);
+    QCOMPARE(spooled.errorLines(), QStringList { "Error: \"automation job printer is required.\"" });
+    QVERIFY(!QFileInfo::exists(run.path("spooled.pdf")));
+}
+
 void TestAutomationJobRender::refusedPaths_data()
 {
     QTest::addColumn<QString>("templateName");
@@ -194,8 +216,8 @@ void TestAutomationJobRender::refusedPaths_data()
     QTest::newRow("merge source is a pipe")
         << "pipe-merge.talv"
         << "Error: \"automation job template merge source '%1/gone.csv' is not a regular file.\"";
-    QTest::newRow("template missing") << "absent.talv"
-                                      << "Error: could not read automation job template.";
+    QTest::newRow("template missing")
+        << "absent.talv" << "Error: \"automation job template '%1/absent.talv' does not exist.\"";
 }
 
 // Nothing is read from a folder or a pipe, so the run neither hangs nor writes anything.
@@ -272,7 +294,7 @@ void TestAutomationJobRender::renderFailures_data()
     // A record that cannot be printed fails the job instead of printing a broken label.
     QTest::newRow("a record's barcode cannot be made")
         << "ean-label.talv" << QStringList { "400638133393", "NOT-DIGITS" } << QStringList()
-        << "Error: page 2, label 2: \"";
+        << "Error: Record 2, object 1 (barcode #0), page 2, label 2: \"";
     QTest::newRow("first beyond the sheet")
         << "plain-label.talv" << QStringList { "a" } << QStringList { "--first", "2" }
         << "Error: --first must be a whole number from 1 to 1, not \"2\"";
@@ -304,6 +326,32 @@ void TestAutomationJobRender::renderFailures()
     QCOMPARE(QDir(run.dir()).entryList({ "*.pdf*" }, QDir::Files), QStringList());
     QVERIFY(QDir(run.path("spool")).isEmpty());
     QVERIFY(QDir(run.tempDir()).isEmpty());
+}
+
+// Records that hold none of the template's merge fields would print every field empty (a job
+// of the server's default data [{}] for a label with merge fields): refused before anything is
+// rendered. A template without merge data prints such a job.
+void TestAutomationJobRender::recordsMustCarryTheTemplatesFields()
+{
+    AutomationJobRun run;
+    copyFixture(run, "merge-label.talv");
+    copyFixture(run, "own.csv");
+    copyFixture(run, "plain-label.talv");
+    for (const QJsonArray &data : { QJsonArray { QJsonObject() }, QJsonArray { QJsonObject { { "ZID", "a" } } } }) {
+        const QJsonObject job = automationJob({ { "template", "merge-label.talv" }, { "data", data } });
+        const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
+            "--file-spool-dir", run.path("spool") });
+        QCOMPARE(r.exitCode, 255);
+        QCOMPARE(r.errorLines(),
+            QStringList { "Error: \"automation job records hold none of the template's merge fields (zid, sn); "
+                          "give their values in \\\"data\\\".\"" });
+        QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
+        QVERIFY(QDir(run.path("spool")).isEmpty());
+    }
+    const QJsonObject plain = automationJob({ { "template", "plain-label.talv" }, { "data", QJsonArray { QJsonObject() } } });
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(plain), "--output", run.path("out.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(pdfPages(run.path("out.pdf")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAutomationJobRender)

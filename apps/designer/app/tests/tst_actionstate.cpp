@@ -226,7 +226,7 @@ void TestActionState::offTheEditPage()
 {
     Fixture f(2);
     f.model->selectAll();
-    f.window.undoRedoModel()->checkpoint(QStringLiteral("Move"));
+    QVERIFY(f.window.undoRedoModel()->checkpoint(QStringLiteral("Move")));
     f.window.action(MainWindow::FileShowPropertiesPage)->trigger();
     QVERIFY(f.on(MainWindow::EditUndo));
     QCOMPARE(f.window.action(MainWindow::EditUndo)->text(), QStringLiteral("Undo Move"));

@@ -104,10 +104,10 @@ void TestCommands::refusedWithoutDesign()
 {
     QFETCH(int, action);
     QFETCH(QString, label);
-    testsupport::Operator tester(testsupport::allPermissionsBut({ QStringLiteral("design") }));
     Fixture f(2);
     f.model->selectAll();
-    f.undo()->checkpoint(QStringLiteral("Earlier"));
+    QVERIFY(f.undo()->checkpoint(QStringLiteral("Earlier")));
+    testsupport::Operator tester(testsupport::allPermissionsBut({ QStringLiteral("design") }));
     f.object(0)->setVisible(true);
     auto *data = new QMimeData();
     data->setText(QStringLiteral("text"));

@@ -421,6 +421,17 @@ void TestScreenFit::everyDialogFits()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(draft).toJson());
     }
+    // Two operators, so that Switch Operator has someone to offer.
+    {
+        QJsonObject store;
+        store.insert(QStringLiteral("activeOperator"), QStringLiteral("fit-admin"));
+        store.insert(QStringLiteral("users"),
+            QJsonArray { QJsonObject { { "name", "fit-admin" }, { "role", "admin" }, { "enabled", true } },
+                QJsonObject { { "name", "fit-viewer" }, { "role", "viewer" }, { "permissions", QJsonArray() } } });
+        QVERIFY(QDir().mkpath(operators::usersStoreFolder()));
+        QVERIFY(operators::saveUsersStore(operators::usersStorePath(), store));
+        operators::setActiveOperatorSetting(QStringLiteral("fit-admin"));
+    }
     walker.prepare.insert(QStringLiteral("quorvel::production::ProofApprovalDialog"), [](QWidget *window) {
         if (auto *table = window->findChild<QTableWidget *>())
             table->setCurrentCell(0, 0);

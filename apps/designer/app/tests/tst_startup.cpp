@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include <csignal>
+
 using namespace quorvel;
 
 namespace {
@@ -92,6 +94,12 @@ QString waitForError(QProcess *process, const QString &text)
     return err;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void stop(QProcess *process)
 {
     process->kill();
@@ -124,6 +132,7 @@ private slots:
     void imagePlaceholderIsACheckerboard();
     void aUserPluginThatThrowsDoesNotStopTheStart();
     void aUserPluginThatEndedTheStartIsDisabledNextTime();
+    void anOutsideKillWhileAPluginLoadsBlamesNoPlugin();
 };
 
 void TestStartup::commandLine_data()
@@ -429,8 +438,46 @@ void TestStartup::aUserPluginThatEndedTheStartIsDisabledNextTime()
                                          "designer the last time it was loaded and has been disabled.")
                               .arg(folder)),
         qPrintable(err));
-    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    // Disabled for this user, in the user's own list: the shared plug-in folder is not written.
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QVERIFY(QFile(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))).open(QIODevice::ReadOnly));
+    QVERIFY(readAll(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))).contains(QFile::encodeName(folder)));
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/plugin-loading"))));
+}
+
+// A designer killed from outside while a healthy plug-in loads (a power cut, a logout, the
+// out-of-memory killer) blames no plug-in: the next start loads it as before.
+void TestStartup::anOutsideKillWhileAPluginLoadsBlamesNoPlugin()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = installThrowingUserPlugin(home.path());
+    QVERIFY(!folder.isEmpty());
+    const QString log = home.filePath(QStringLiteral("fixture.log"));
+
+    QProcess *first = startDesigner(this, home.path(), {}, "initialize-sleep");
+    QElapsedTimer clock;
+    clock.start();
+    // Killed while the plug-in's initialize() runs.
+    while (!readAll(log).contains("initialize com.talv.plugins.data-source.throwing") && clock.elapsed() < 60000)
+        QTest::qWait(50);
+    QVERIFY(readAll(log).contains("initialize com.talv.plugins.data-source.throwing"));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(10000));
+
+    QFile::remove(log);
+    QProcess *second = startDesigner(this, home.path(), {}, "");
+    clock.restart();
+    while (!readAll(log).contains("initialize com.talv.plugins.data-source.throwing") && clock.elapsed() < 60000)
+        QTest::qWait(50);
+    const bool ended = second->waitForFinished(1000);
+    const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+    stop(second);
+    QVERIFY2(!ended, qPrintable(err));
+    QVERIFY2(readAll(log).contains("initialize com.talv.plugins.data-source.throwing"), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("disabled")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))));
 }
 
 DESIGNER_TEST_MAIN(TestStartup)

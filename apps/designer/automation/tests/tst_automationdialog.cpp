@@ -96,6 +96,7 @@ private slots:
     void browsingReplacesTheWorkspace();
     void startsAndStopsTheRealServer();
     void serverEndingByItselfIsLogged();
+    void lockOfAnotherHostIsTakenOverOnTheOperatorsWord();
     void crashedServerIsNamedAndRemembered();
     void serverOutputIsLoggedLineByLine();
     void toolCommandChecksPermissionAndPlugins();
@@ -389,6 +390,45 @@ void TestAutomationDialog::serverEndingByItselfIsLogged()
         logLines(dialog).contains(QStringLiteral("[SERVER] Stopped with exit code 4")), 10000);
     QCOMPARE(child<QLabel>(&dialog, "serverStatusLabel")->text(), QStringLiteral("Stopped"));
     QVERIFY(child<QPushButton>(&dialog, "startServerButton")->isEnabled());
+}
+
+// Start Server on a workspace holding the lock of a server on another host (a restored copy):
+// the refusal names the lock; the operator is asked, and only Yes takes the lock over.
+void TestAutomationDialog::lockOfAnotherHostIsTakenOverOnTheOperatorsWord()
+{
+    QTemporaryDir workspace;
+    const QString lock = workspace.filePath(QStringLiteral("server.lock"));
+    ServerFolder tree(QStringLiteral(TALV_BIN_DIR "/talv-label-server"));
+    LabelServerManager *server = LabelServerManager::instance();
+    server->setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
+    LoadedPlugins plugins({});
+    AutomationDialog dialog(plugins.manager.get());
+    child<QLineEdit>(&dialog, "workspaceEdit")->setText(workspace.path());
+
+    for (const bool takeOver : { false, true }) {
+        QVERIFY(automationtest::writeFile(lock, "4242\ntalv-label-server\nold-mac.local\n"));
+        m_prompts.questions.clear();
+        m_prompts.confirmAnswers = { takeOver };
+        click(dialog, "startServerButton");
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts.questions.size(), 1, 20000);
+        QCOMPARE(m_prompts.questions.at(0).first, QStringLiteral("Label Server"));
+        const QString question = m_prompts.questions.at(0).second;
+        QVERIFY2(question.startsWith(QStringLiteral("The label server did not start: the workspace %1 is in use by another "
+                                                    "label server (talv-label-server, pid 4242 on host old-mac.local; its "
+                                                    "lock file %2 was written ")
+                                         .arg(workspace.path(), lock)),
+            qPrintable(question));
+        if (!takeOver) {
+            QTest::qWait(300);
+            QVERIFY(!server->isRunning());
+            QVERIFY(automationtest::readFile(lock).startsWith("4242\n"));
+            continue;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(dialog).contains(QStringLiteral("[SERVER] \"mode\": \"rest\",")), 20000);
+        QVERIFY(server->isRunning());
+        QVERIFY(automationtest::readFile(lock).startsWith(QByteArray::number(server->process()->processId())));
+        QCOMPARE(child<QLabel>(&dialog, "serverStatusLabel")->text(), QStringLiteral("Running"));
+    }
 }
 
 // The real server, crashed by a signal while no dialog is open: the manager keeps how it ended

@@ -122,12 +122,18 @@ void TestHotfolderManager::fieldsStartFromTheConfiguration()
     QCOMPARE(defaults.field(Field::RipHotfolder)->text(), ws + QLatin1String("/rip-hotfolder/incoming"));
 
     // Strings are taken as they stand; a value that is no string, or missing, takes its default.
+    // An intake is always the workspace's own folder, the one the label server watches: one that
+    // a configuration names elsewhere is not offered.
     const QJsonObject config { { "workspacePath", "/shop/ws/" },
         { "automation", QJsonObject { { "incoming", "rel/in" }, { "retry", 5 } } },
         { "rip", QJsonObject { { "hotfolder", "" } } }, { "printSpool", "not an object" } };
     HotfolderManagerDialog dialog(config);
     QCOMPARE(dialog.field(Field::Workspace)->text(), QStringLiteral("/shop/ws/"));
-    QCOMPARE(dialog.field(Field::AutomationIncoming)->text(), QStringLiteral("rel/in"));
+    QCOMPARE(dialog.field(Field::AutomationIncoming)->text(), QStringLiteral("/shop/ws/automation/incoming"));
+    for (const Field intake : { Field::AutomationIncoming, Field::AutomationRetry, Field::AutomationReprint,
+             Field::PrintSpoolIncoming })
+        QVERIFY(dialog.field(intake)->isReadOnly());
+    QVERIFY(!dialog.field(Field::RipHotfolder)->isReadOnly());
     QCOMPARE(dialog.field(Field::AutomationRetry)->text(), QStringLiteral("/shop/ws/automation/retry"));
     QCOMPARE(
         dialog.field(Field::PrintSpoolIncoming)->text(), QStringLiteral("/shop/ws/print-spool/incoming"));
@@ -254,8 +260,8 @@ void TestHotfolderManager::emptyWorkspaceFieldGivesRelativeRows()
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("No"));
     QCOMPARE(table->item(4, 1)->text(), QStringLiteral("automation/processing"));
     QCOMPARE(table->item(16, 1)->text(), QStringLiteral("config"));
-    // The path fields keep their text.
-    QCOMPARE(table->item(1, 1)->text(), root.path() + QLatin1String("/automation/incoming"));
+    // The intakes follow the workspace, as the folders below it do.
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("automation/incoming"));
     QVERIFY(dialog.summaryLabel()->text().contains(QLatin1String("1 empty path(s)")));
 }
 

@@ -1,6 +1,8 @@
 #include "AutomationTestSupport.h"
 #include "automation/LabelServerManager.h"
 
+#include "ServerTestSupport.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,6 +61,7 @@ private slots:
     void startsTheServerWithTheFixedOptions();
     void realServerRunsUntilStopped();
     void serverThatIgnoresTerminateIsKilled();
+    void refusedStartNamesWhoHoldsTheWorkspace();
     void destroyingTheManagerStopsTheServer_data();
     void destroyingTheManagerStopsTheServer();
 };
@@ -281,6 +284,61 @@ void TestLabelServerManager::serverThatIgnoresTerminateIsKilled()
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 10000);
     QCOMPARE(manager.process()->exitStatus(), QProcess::CrashExit);
     QVERIFY(!manager.isRunning());
+}
+
+// A start refused because another server holds the workspace is no crash: the end names the
+// holder (and its lock file), and says whether that lock can be taken over.
+void TestLabelServerManager::refusedStartNamesWhoHoldsTheWorkspace()
+{
+    ServerFolder folder(kRealServer);
+    QTemporaryDir workspace;
+    LabelServerManager manager;
+    folder.serve(&manager);
+    manager.setExtraArguments({ QStringLiteral("--port"), QStringLiteral("0") });
+    QSignalSpy ended(&manager, &LabelServerManager::endedByItself);
+
+    // A server that runs on it: the designer's start is refused, and that server goes on.
+    talv::server::test::ServerProcess other;
+    QVERIFY(other.start({ QStringLiteral("-w"), workspace.path(), QStringLiteral("--serve"), QStringLiteral("--port"),
+                            QStringLiteral("0") },
+        workspace.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(logEvents(workspace.path()).contains(QStringLiteral("server.ready")), 20000);
+    QVERIFY(manager.start(workspace.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    LabelServerManager::End end = manager.lastEnd();
+    QCOMPARE(end.cause, QStringLiteral("exit code 255"));
+    QVERIFY2(end.workspaceInUse.contains(QStringLiteral("pid %1 on host ").arg(other.processId())),
+        qPrintable(end.workspaceInUse));
+    QVERIFY(!end.lockCanBeTakenOver);
+    const QString message = LabelServerManager::endMessage(end);
+    QVERIFY2(message.startsWith(QStringLiteral("The label server did not start: the workspace ")) && !message.contains(QStringLiteral("stopped by itself"))
+            && message.endsWith(QStringLiteral("That server goes on printing the jobs of this workspace.")),
+        qPrintable(message));
+    QCOMPARE(other.stop(SIGTERM), 0);
+
+    // A lock that a server on another host left: named with its file and age, and one that can
+    // be taken over.
+    const QString lock = workspace.filePath(QStringLiteral("server.lock"));
+    QVERIFY(automationtest::writeFile(lock, "4242\ntalv-label-server\nold-mac.local\n"));
+    QVERIFY(manager.start(workspace.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 20000);
+    end = manager.lastEnd();
+    QVERIFY2(end.workspaceInUse.contains(QStringLiteral("pid 4242 on host old-mac.local")) && end.workspaceInUse.contains(lock),
+        qPrintable(end.workspaceInUse));
+    QVERIFY(end.lockCanBeTakenOver);
+    QCOMPARE(end.lockHost, QStringLiteral("old-mac.local"));
+
+    // Taken over on request: the server runs and holds the workspace.
+    QVERIFY(manager.start(workspace.path(), LabelServerManager::LockTakeOver::LockOfAnotherHost));
+    QTRY_VERIFY_WITH_TIMEOUT(automationtest::readFile(lock).startsWith(QByteArray(QByteArray::number(manager.process()->processId()) + '\n')), 20000);
+    QVERIFY(manager.isRunning());
+    manager.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning(), 10000);
+    QCOMPARE(ended.count(), 2);
+    // Any other end is still told as one.
+    end.workspaceInUse.clear();
+    QCOMPARE(LabelServerManager::endMessage(end),
+        QStringLiteral("The label server stopped by itself (exit code 255); its jobs do not print until it is started again."));
 }
 
 void TestLabelServerManager::destroyingTheManagerStopsTheServer_data()

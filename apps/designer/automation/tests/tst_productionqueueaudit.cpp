@@ -235,12 +235,14 @@ void TestProductionQueueAudit::fillsEveryTableFromTheAudit()
     QVERIFY(cellText(jobs, 2, 7).toLongLong() >= 300);
     QCOMPARE(cellText(jobs, 2, 9), ws.path("automation/incoming/J-1.json"));
 
-    // Spooler column: the print system knows no job here; else dispatch status, else route.
+    // Spooler column: the scheduler is away, so whether the print system still has the job is
+    // not known (never "done": it would be sent again); else dispatch status, else route.
     const int done = rowOfJob(jobs, QStringLiteral("a.pdf.job.json"));
     QCOMPARE(cellText(jobs, done, 4), QStringLiteral("Q-5"));
     QCOMPARE(cellText(jobs, done, 5), QStringLiteral("Office"));
-    QCOMPARE(cellText(jobs, done, 6), QStringLiteral("Not open / done"));
-    QCOMPARE(jobs->item(done, 4)->toolTip(), QString());
+    QVERIFY2(cellText(jobs, done, 6).startsWith(QLatin1String("Could not ask the spooler: lpstat: ")),
+        qPrintable(cellText(jobs, done, 6)));
+    QCOMPARE(jobs->item(done, 4)->toolTip(), cellText(jobs, done, 6));
     QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("b.pdf.job.json")), 6),
         QStringLiteral("korvax-hotfolder"));
     QCOMPARE(cellText(jobs, rowOfJob(jobs, QStringLiteral("c.pdf.job.json")), 6), QStringLiteral("held"));
@@ -553,7 +555,9 @@ void TestProductionQueueAudit::spoolerStatusWithARealScheduler()
     const QString jobId = output.section(QLatin1Char(' '), 3, 3);
     QVERIFY2(jobId.startsWith(QLatin1String("Q-")), qPrintable(output));
 
-    const QMap<QString, QString> open = ProductionQueueAuditDialog::openSpoolerJobs();
+    const ProductionQueueAuditDialog::SpoolerJobs spoolerJobs = ProductionQueueAuditDialog::openSpoolerJobs();
+    QVERIFY(spoolerJobs.asked && spoolerJobs.failure.isEmpty());
+    const QMap<QString, QString> open = spoolerJobs.open;
     QVERIFY(open.contains(jobId));
     QVERIFY(open.value(jobId).startsWith(jobId + QLatin1Char(' ')));
 
@@ -594,6 +598,10 @@ void TestProductionQueueAudit::spoolerStatusWhenChecksFail()
     quorvel::printerSpoolerStatus(&table);
     QCOMPARE(columnTexts(&table, 1), QStringList({ "OK", "Error 1", "Error 1", "Error 1" }));
     QVERIFY(cellText(&table, 1, 2).startsWith(QLatin1String("lpstat:")));
+    // Open jobs could not be asked for, with lpstat's reason; none is taken for finished.
+    ProductionQueueAuditDialog::SpoolerJobs jobs = ProductionQueueAuditDialog::openSpoolerJobs();
+    QVERIFY(!jobs.asked && jobs.open.isEmpty());
+    QVERIFY2(jobs.failure.startsWith(QLatin1String("lpstat: ")), qPrintable(jobs.failure));
 
     // No lpstat at all: every check says at once that it could not start it (no time-out).
     QTemporaryDir bin;
@@ -603,7 +611,9 @@ void TestProductionQueueAudit::spoolerStatusWhenChecksFail()
         QCOMPARE(columnTexts(&table, 1), QStringList({ "Not started", "Not started", "Not started", "Not started" }));
         for (const QString &output : columnTexts(&table, 2))
             QVERIFY2(output.startsWith(QLatin1String("could not start lpstat: ")), qPrintable(output));
-        QCOMPARE(ProductionQueueAuditDialog::openSpoolerJobs(), (QMap<QString, QString>()));
+        jobs = ProductionQueueAuditDialog::openSpoolerJobs();
+        QVERIFY(!jobs.asked && jobs.open.isEmpty());
+        QVERIFY2(jobs.failure.startsWith(QLatin1String("could not start lpstat: ")), qPrintable(jobs.failure));
     }
 
     // One that crashes is not an error code.
@@ -623,8 +633,9 @@ void TestProductionQueueAudit::spoolerStatusWhenChecksFail()
         QCOMPARE(cellText(&table, 0, 2), QStringLiteral("out -d\nerr"));
         QCOMPARE(columnTexts(&table, 1), QStringList({ "OK", "OK", "Error 2", "OK" }));
         // Open jobs are read from standard output only, by their first field.
-        QCOMPARE(ProductionQueueAuditDialog::openSpoolerJobs(),
-            (QMap<QString, QString> { { QStringLiteral("out"), QStringLiteral("out -W") } }));
+        jobs = ProductionQueueAuditDialog::openSpoolerJobs();
+        QVERIFY(jobs.asked);
+        QCOMPARE(jobs.open, (QMap<QString, QString> { { QStringLiteral("out"), QStringLiteral("out -W") } }));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "automation/ProductionQueueAuditDialog.h"
 #include "automation/QueueJobActions.h"
 
+#include "process/JobCancel.h"
+
 #include "CupsTestServer.h"
 #include "RestTestSupport.h"
 #include "ServerTestSupport.h"
@@ -175,6 +177,7 @@ private slots:
     void cancelOrRetryDuringARender();
     void retryOfAPrintedJobAsks();
     void stressWithTwoServersAndRandomActions();
+    void stressCancelsBetweenRenderAndDispatch();
 
 private:
     PromptRecorder m_prompts;
@@ -191,8 +194,9 @@ void TestQueueActionsServer::cleanup()
     quorvel::resetAutomationPrompts();
 }
 
-// Cancel on a job being rendered: asked, and then it never prints. Retry at that moment: it
-// prints once, from a fresh render, not twice.
+// Cancel on a job being rendered: it never prints, so nothing is asked (the render's output is
+// dropped, and what it had spooled goes with the job). Retry at that moment: it prints once,
+// from a fresh render, not twice.
 void TestQueueActionsServer::cancelOrRetryDuringARender()
 {
     ServerBench bench;
@@ -209,7 +213,7 @@ void TestQueueActionsServer::cancelOrRetryDuringARender()
     bench.drop(QStringLiteral("b.json"), QStringLiteral("retry-me"));
     quorvel::ProductionQueueAuditDialog dialog(plugin, bench.ws);
 
-    // The render of a.json has spooled: Cancel asks, and with Yes the job goes to error.
+    // The render of a.json has spooled: Cancel takes the job and its spooled copy to error.
     QVERIFY2(st::ServerProcess::waitFor(
                  [&] { return bench.spooledWhileRendering(QStringLiteral("a.json"), QStringLiteral("cancel-me")); },
                  90000),
@@ -217,14 +221,9 @@ void TestQueueActionsServer::cancelOrRetryDuringARender()
     dialog.refreshQueueAudit();
     QTableWidget *table = dialog.jobTable();
     table->setCurrentCell(rowOf(table, QStringLiteral("automation.processing"), QStringLiteral("a.json")), 0);
-    m_prompts.confirmAnswers = { true };
     m_prompts.textAnswers = { QStringLiteral("wrong stock") };
     child<QPushButton>(&dialog, "cancelButton")->click();
-    QCOMPARE(m_prompts.questions.size(), 1);
-    QCOMPARE(m_prompts.questions.at(0).first, QStringLiteral("Cancel"));
-    QVERIFY2(m_prompts.questions.at(0).second.startsWith(
-                 QStringLiteral("The label server started rendering the job a.json at ")),
-        qPrintable(m_prompts.questions.at(0).second));
+    QCOMPARE(m_prompts.questions.size(), 0);
     QVERIFY2(m_prompts.messages.isEmpty(), qPrintable(m_prompts.lastText()));
     QVERIFY(QFileInfo::exists(bench.path(QStringLiteral("automation/error/a.json"))));
 
@@ -239,10 +238,10 @@ void TestQueueActionsServer::cancelOrRetryDuringARender()
     table->setCurrentCell(rowOf(table, QStringLiteral("automation.processing"), QStringLiteral("b.json")), 0);
     m_prompts.confirmAnswers = { true };
     child<QPushButton>(&dialog, "retryButton")->click();
-    QCOMPARE(m_prompts.questions.size(), 2);
-    QCOMPARE(m_prompts.questions.at(1).first, QStringLiteral("Retry"));
-    QVERIFY2(m_prompts.questions.at(1).second.contains(QStringLiteral("may already have printed (its render started at ")),
-        qPrintable(m_prompts.questions.at(1).second));
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QCOMPARE(m_prompts.questions.at(0).first, QStringLiteral("Retry"));
+    QVERIFY2(m_prompts.questions.at(0).second.contains(QStringLiteral("may already have printed (its render started at ")),
+        qPrintable(m_prompts.questions.at(0).second));
     QVERIFY2(m_prompts.messages.isEmpty(), qPrintable(m_prompts.lastText()));
 
     QVERIFY2(st::ServerProcess::waitFor([&] { return bench.settled(); }, 120000), server.readStandardError().constData());
@@ -252,7 +251,12 @@ void TestQueueActionsServer::cancelOrRetryDuringARender()
     QCOMPARE(jobFiles(bench.path(QStringLiteral("automation/done"))), QStringList { "b.json" });
     QCOMPARE(jobFiles(bench.path(QStringLiteral("automation/error"))), QStringList { "a.json" });
     QCOMPARE(jobFiles(bench.path(QStringLiteral("print-spool/done")), QStringLiteral("*.job.json")).size(), 1);
-    QCOMPARE(jobFiles(bench.path(QStringLiteral("print-spool/error")), QStringLiteral("*.job.json")), QStringList());
+    // The copy that a.json's render had spooled is filed with it, as cancelled.
+    const QStringList cancelledCopies = jobFiles(bench.path(QStringLiteral("print-spool/error")), QStringLiteral("*.job.json"));
+    QCOMPARE(cancelledCopies.size(), 1);
+    QCOMPARE(st::readJson(bench.path(QStringLiteral("print-spool/error/")) + cancelledCopies.first())
+                 .value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId")).toString(),
+        QStringLiteral("cancel-me"));
     // Nothing of the dropped renders is left behind.
     QCOMPARE(QDir(bench.path(QStringLiteral("rendered"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -401,8 +405,10 @@ void TestQueueActionsServer::stressWithTwoServersAndRandomActions()
             ends.append(job.value(QStringLiteral("queue")).toString() + QLatin1Char('.') + job.value(QStringLiteral("state")).toString());
         }
         ends.sort();
-        const QStringList expected = cancelled.contains(id) ? QStringList { "automation.error" }
-                                                            : QStringList { "automation.done", "printSpool.done" };
+        // A cancelled job's copy that its render had spooled is filed with it, as cancelled.
+        const QStringList expected = !cancelled.contains(id) ? QStringList { "automation.done", "printSpool.done" }
+            : ends.size() == 2                               ? QStringList { "automation.error", "printSpool.error" }
+                                                             : QStringList { "automation.error" };
         QVERIFY2(ends == expected, qPrintable(id + QLatin1String(": ") + ends.join(' ')));
         if (cancelled.contains(id)) {
             const QByteArray logs
@@ -412,6 +418,131 @@ void TestQueueActionsServer::stressWithTwoServersAndRandomActions()
     }
     QVERIFY(QSet<QString>(printed.keyBegin(), printed.keyEnd()).size() == kJobs - cancelled.size());
     designerServer.stop();
+}
+
+// A running server whose dispatch comes a while after each render, and cancels at random moments
+// in between: from the designer's queue audit and by REST, on the job's record or on its spooled
+// copy. Every job that was not cancelled prints once at the private scheduler, none that was
+// cancelled prints, and every job's state as the server reports it is what its files say. The
+// verdict is the same whatever the timing: a cancel that comes too late says so and counts as
+// none.
+void TestQueueActionsServer::stressCancelsBetweenRenderAndDispatch()
+{
+    ServerBench bench;
+    if (!bench.prepare("0"))
+        QSKIP(qPrintable(bench.problem.isEmpty() ? QStringLiteral("no private scheduler") : bench.problem));
+    LoadedPlugins plugins({ QStringLiteral("production_queue") });
+    auto *plugin = talv::plugins::pluginInterface<talv::plugins::IAutomationPlugin>(
+        plugins.plugin(QStringLiteral("com.talv.plugins.production.queue")));
+    QVERIFY(plugin);
+
+    QStringList arguments = bench.serverArguments(true);
+    arguments[arguments.indexOf(QStringLiteral("--dispatch-ms")) + 1] = QStringLiteral("2500");
+    st::ServerProcess server;
+    QVERIFY(server.start(arguments, bench.dir.path(), bench.cups.environment()));
+    QVERIFY(st::ServerProcess::waitFor([&] {
+        return st::readJson(bench.path(QStringLiteral("server-state.json"))).value(QStringLiteral("mode")).toString()
+            == QLatin1String("rest");
+    }));
+    const quint16 port = quint16(st::readJson(bench.path(QStringLiteral("server-state.json"))).value(QStringLiteral("port")).toInt());
+
+    constexpr int kJobs = 16;
+    const auto idOf = [](int number) { return QStringLiteral("X-%1").arg(number, 2, 10, QLatin1Char('0')); };
+    for (int number = 1; number <= kJobs; ++number)
+        bench.drop(idOf(number) + QStringLiteral(".json"), idOf(number));
+
+    const quint32 seed = qEnvironmentVariableIsSet("TALV_CANCEL_STRESS_SEED")
+        ? quint32(qEnvironmentVariableIntValue("TALV_CANCEL_STRESS_SEED"))
+        : QRandomGenerator::global()->generate();
+    qInfo("cancel stress seed %u", seed);
+    QRandomGenerator random(seed);
+    quorvel::ProductionQueueAuditDialog dialog(plugin, bench.ws);
+    QTableWidget *table = dialog.jobTable();
+    // The jobs rendered and spooled whose copy has not been sent: the window this test aims at.
+    const auto waitingForDispatch = [&bench] {
+        QStringList ids;
+        for (const char *state : { "incoming", "processing" }) {
+            const QString folder = bench.path(QStringLiteral("print-spool/") + QLatin1String(state));
+            for (const QString &name : jobFiles(folder, QStringLiteral("*.job.json")))
+                ids.append(st::readJson(folder + QLatin1Char('/') + name)
+                               .value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId")).toString());
+        }
+        return ids;
+    };
+    QSet<QString> cancelled;
+    QSet<QString> tried;
+    int designerCancels = 0;
+    int restCancels = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (tried.size() < kJobs * 2 / 3 && clock.elapsed() < 30000 && !bench.settled()) {
+        QTest::qWait(int(random.bounded(20, 200)));
+        QStringList ids = waitingForDispatch();
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [&tried](const QString &id) { return tried.contains(id); }), ids.end());
+        if (ids.isEmpty())
+            continue;
+        const QString jobId = ids.at(int(random.bounded(ids.size())));
+        tried.insert(jobId);
+        if (random.bounded(2) == 0) {
+            // The designer's Cancel, on the job's record or on its spooled copy.
+            dialog.refreshQueueAudit();
+            const bool onCopy = random.bounded(2) == 0;
+            int row = -1;
+            for (int r = 0; r < table->rowCount() && row < 0; ++r) {
+                const QString path = table->item(r, 0)->data(quorvel::ProductionQueueAuditDialog::JobPathRole).toString();
+                const QJsonObject content = st::readJson(path);
+                const bool copy = table->item(r, 0)->text().startsWith(QLatin1String("print-spool."));
+                const QString id = copy ? content.value(QStringLiteral("options")).toObject().value(QStringLiteral("automationJobId")).toString()
+                                        : content.value(QStringLiteral("jobId")).toString();
+                if (id == jobId && copy == onCopy && !table->item(r, 0)->text().endsWith(QLatin1String(".error")))
+                    row = r;
+            }
+            if (row < 0)
+                continue;
+            table->setCurrentCell(row, 0);
+            m_prompts.messages.clear();
+            m_prompts.confirmAnswers = { true };
+            m_prompts.textAnswers = { QStringLiteral("stress %1").arg(jobId) };
+            child<QPushButton>(&dialog, "cancelButton")->click();
+            ++designerCancels;
+            // A refusal (already sent) or a failure is no cancel.
+            if (m_prompts.messages.isEmpty())
+                cancelled.insert(jobId);
+        } else {
+            const st::HttpReply reply = st::exchange(port, { st::request("POST", "/automation/jobs/cancel?jobId=" + jobId.toUtf8(), port) });
+            const QJsonObject state = reply.json();
+            ++restCancels;
+            if (!state.value(QStringLiteral("canceledJobs")).toArray().isEmpty() && !state.contains(QStringLiteral("heldJobs")))
+                cancelled.insert(jobId);
+        }
+    }
+    QVERIFY2(st::ServerProcess::waitFor([&] { return bench.settled(); }, 60000), server.readStandardError().constData());
+    qInfo("%d designer and %d REST cancels, %lld took", designerCancels, restCancels, qlonglong(cancelled.size()));
+    QVERIFY(designerCancels + restCancels > 0);
+
+    const QMap<QString, int> printed = bench.printed();
+    for (int number = 1; number <= kJobs; ++number) {
+        const QString id = idOf(number);
+        const int times = printed.value(id);
+        QVERIFY2(times == (cancelled.contains(id) ? 0 : 1),
+            qPrintable(QStringLiteral("%1 (%2) printed %3 times").arg(id, cancelled.contains(id) ? "cancelled" : "kept").arg(times)));
+        // The state the server reports is where the job's files are.
+        const st::HttpReply reply = st::exchange(port, { st::request("GET", "/automation/jobs?jobId=" + id.toUtf8(), port) });
+        QStringList shown;
+        for (const QJsonValue &value : reply.json().value(QStringLiteral("matchingJobs")).toArray())
+            shown.append(value.toObject().value(QStringLiteral("queue")).toString() + QLatin1Char('.') + value.toObject().value(QStringLiteral("state")).toString());
+        QStringList onDisk;
+        for (const talv::process::QueuedJobFile &file : talv::process::jobFilesOf(bench.ws, id))
+            onDisk.append(QLatin1String(file.printSpool ? "printSpool." : "automation.") + file.state);
+        shown.sort();
+        onDisk.sort();
+        QCOMPARE(shown, onDisk);
+        const QStringList ends = cancelled.contains(id)
+            ? (onDisk.size() == 1 ? QStringList { "automation.error" } : QStringList { "automation.error", "printSpool.error" })
+            : QStringList { "automation.done", "printSpool.done" };
+        QVERIFY2(onDisk == ends, qPrintable(id + QLatin1String(": ") + onDisk.join(' ')));
+    }
+    QCOMPARE(server.stop(SIGTERM), 0);
 }
 
 QTEST_MAIN(TestQueueActionsServer)

@@ -65,12 +65,52 @@ private slots:
         QCOMPARE(firstX(*model), 10.0);
     }
 
+    // The gate is asked for every step (merged ones too), for undo and for redo, with the edit's
+    // name; a refusal records nothing and leaves the document as it is.
+    void editGateDecidesEveryStep()
+    {
+        QScopedPointer<Model> model(newDocument());
+        UndoRedoModel undo(model.data());
+        bool open = true;
+        QStringList asked;
+        undo.setEditGate([&](const QString &label) {
+            asked << label;
+            return open;
+        });
+        QVERIFY(undo.checkpoint("Move"));
+        moveFirstTo(*model, 20);
+        QVERIFY(undo.checkpoint("Move"));
+        moveFirstTo(*model, 30);
+        QVERIFY(undo.checkpoint("Unlock Selection", "Lock Selection"));
+        QCOMPARE(asked, QStringList({ "Move", "Move", "Lock Selection" }));
+
+        open = false;
+        QSignalSpy spy(&undo, &UndoRedoModel::changed);
+        QVERIFY(!undo.checkpoint("Delete"));
+        QVERIFY(!undo.mayEdit("Delete"));
+        QVERIFY(!undo.undo());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(undo.undoDescription(), QString("Unlock Selection"));
+        QCOMPARE(firstX(*model), 30.0);
+        QCOMPARE(asked.mid(3), QStringList({ "Delete", "Delete", "Undo" }));
+
+        open = true;
+        QVERIFY(undo.undo());
+        QCOMPARE(firstX(*model), 30.0);
+        QVERIFY(undo.undo());
+        QCOMPARE(firstX(*model), 10.0);
+        open = false;
+        QVERIFY(!undo.redo());
+        QCOMPARE(firstX(*model), 10.0);
+        QCOMPARE(asked.last(), QString("Redo"));
+    }
+
     void firstCheckpointIsStoredEvenWithEmptyDescription()
     {
         QScopedPointer<Model> model(newDocument());
         UndoRedoModel undo(model.data());
         QSignalSpy spy(&undo, &UndoRedoModel::changed);
-        undo.checkpoint(QString());
+        QVERIFY(undo.checkpoint(QString()));
         QCOMPARE(spy.count(), 1);
         QVERIFY(undo.canUndo());
         QVERIFY(undo.undoDescription().isEmpty());
@@ -107,7 +147,7 @@ private slots:
             else if (item == "u")
                 undo.undo();
             else
-                undo.checkpoint(item);
+                QVERIFY(undo.checkpoint(item));
         }
         QCOMPARE(spy.count(), changedSignals);
         QCOMPARE(undoAll(undo), steps);
@@ -118,7 +158,7 @@ private slots:
         QScopedPointer<Model> model(newDocument());
         UndoRedoModel undo(model.data());
         for (double x : { 11.0, 12.0, 13.0 }) {
-            undo.checkpoint("Move");
+            QVERIFY(undo.checkpoint("Move"));
             moveFirstTo(*model, x);
         }
         QCOMPARE(undo.undoDescription(), QString("Move"));
@@ -132,9 +172,9 @@ private slots:
     {
         QScopedPointer<Model> model(newDocument());
         UndoRedoModel undo(model.data());
-        undo.checkpoint("Move");
+        QVERIFY(undo.checkpoint("Move"));
         moveFirstTo(*model, 50);
-        undo.checkpoint("Delete");
+        QVERIFY(undo.checkpoint("Delete"));
         model->selectAll();
         model->deleteSelection();
         QVERIFY(model->objectList().isEmpty());
@@ -160,15 +200,15 @@ private slots:
     {
         QScopedPointer<Model> model(newDocument());
         UndoRedoModel undo(model.data());
-        undo.checkpoint("Move");
+        QVERIFY(undo.checkpoint("Move"));
         moveFirstTo(*model, 50);
-        undo.checkpoint("Resize");
+        QVERIFY(undo.checkpoint("Resize"));
         moveFirstTo(*model, 60);
         undo.undo();
         QVERIFY(undo.canRedo());
 
         // A new edit after an undo always empties the redo stack.
-        undo.checkpoint("Resize");
+        QVERIFY(undo.checkpoint("Resize"));
         QVERIFY(!undo.canRedo());
         QCOMPARE(undoAll(undo), 2);
         QCOMPARE(firstX(*model), 10.0);
@@ -181,7 +221,7 @@ private slots:
         QScopedPointer<Model> model(newDocument());
         model->clearModified();
         UndoRedoModel undo(model.data());
-        undo.checkpoint("Move");
+        QVERIFY(undo.checkpoint("Move"));
         moveFirstTo(*model, 50);
         QVERIFY(model->isModified());
 
@@ -202,11 +242,11 @@ private slots:
         QVERIFY(!model->isModified());
 
         // An edit merged into the step before the save leaves no state holding the saved content.
-        undo.checkpoint("Nudge");
+        QVERIFY(undo.checkpoint("Nudge"));
         moveFirstTo(*model, 55);
         model->clearModified();
         moveFirstTo(*model, 60);
-        undo.checkpoint("Nudge");
+        QVERIFY(undo.checkpoint("Nudge"));
         undo.undo();
         QCOMPARE(firstX(*model), 50.0);
         QVERIFY(model->isModified());
@@ -222,7 +262,7 @@ private slots:
         model->setFileName(QStringLiteral("/tmp/old.talv"));
         model->clearModified();
         UndoRedoModel undo(model.data());
-        undo.checkpoint("Move");
+        QVERIFY(undo.checkpoint("Move"));
         moveFirstTo(*model, 50);
         model->setFileName(QStringLiteral("/tmp/new.talv"));
         model->clearModified();
@@ -246,9 +286,9 @@ private slots:
         const QList<int> ids { model->objectList().at(0)->id(), second->id() };
         QCOMPARE(ids, (QList<int> { 0, 1 }));
         UndoRedoModel undo(model.data());
-        undo.checkpoint("Delete");
+        QVERIFY(undo.checkpoint("Delete"));
         model->deleteObject(second);
-        undo.checkpoint("Add");
+        QVERIFY(undo.checkpoint("Add"));
         model->addObject(new ModelBoxObject());
         QCOMPARE(model->objectList().at(1)->id(), 2); // an id is never given out twice
         undo.undo();
@@ -269,7 +309,7 @@ private slots:
         UndoRedoModel undo(model.data());
         const int steps = UndoRedoModel::kMaxSteps + 20;
         for (int i = 1; i <= steps; ++i) {
-            undo.checkpoint(QString::number(i));
+            QVERIFY(undo.checkpoint(QString::number(i)));
             moveFirstTo(*model, 10 + i);
         }
         QCOMPARE(undo.undoCount(), UndoRedoModel::kMaxSteps);

@@ -123,7 +123,9 @@ private slots:
     void insertPictogram_data();
     void insertPictogram();
     void udiBlock();
+    void gs1BlockOnSmallLabel_data();
     void gs1BlockOnSmallLabel();
+    void gs1BlockOnTheLabelItNamesScans();
     void layoutBlocksFitTheLabel_data();
     void layoutBlocksFitTheLabel();
     void descriptiveText_data();
@@ -220,19 +222,96 @@ void LibraryAssetsTest::udiBlock()
     QCOMPARE(fx.model->getSelection(), QList<model::ModelObject *> { objects.at(5) });
 }
 
+void LibraryAssetsTest::gs1BlockOnSmallLabel_data()
+{
+    QTest::addColumn<double>("labelW");
+    QTest::addColumn<double>("labelH");
+    QTest::addColumn<QString>("needed"); // as the refusal gives it
+    QTest::addColumn<QString>("bars"); // mm, as the refusal gives them
+    // Shrunk with the block, the SSCC's GS1-128 prints with modules no scanner reads at 203 dpi
+    // (nor at 300 dpi on the 20 mm label); its texts alone would shrink far enough.
+    QTest::newRow("20 x 20") << 20.0 << 20.0 << "65 x 34"
+                             << "0.09";
+    QTest::newRow("30 x 25") << 30.0 << 25.0 << "65 x 34"
+                             << "0.11";
+    QTest::newRow("60 x 20") << 60.0 << 20.0 << "65 x 34"
+                             << "0.13";
+    QTest::newRow("60 x 40, not shrunk") << 60.0 << 40.0 << "65 x 40"
+                                         << "0.23";
+}
+
+// Refused, with the size it needs and why, before anything changed.
 void LibraryAssetsTest::gs1BlockOnSmallLabel()
 {
-    // The 34 mm block on a 20 mm label: scaled down to 96 % of the label height, centred.
-    HostFixture fx(60, 20);
-    QVERIFY(addLibraryLayoutBlock(fx.model.get(), QStringLiteral("gs1-hri-block")));
+    QFETCH(double, labelW);
+    QFETCH(double, labelH);
+    QFETCH(QString, needed);
+    QFETCH(QString, bars);
+    HostFixture fx(labelW, labelH);
+    const QJsonObject block { { "type", "layout-block" }, { "id", "gs1-hri-block" }, { "name", "GS1" } };
+    QVERIFY(!insertLibraryAsset(fx.host(), nullptr, block));
+    QVERIFY(fx.model->objectList().isEmpty());
+    QVERIFY(!fx.undo->canUndo());
+    QCOMPARE(fx.ui.calls.size(), 1);
+    QCOMPARE(fx.ui.calls.first().icon, QMessageBox::Warning);
+    QCOMPARE(fx.ui.calls.first().text,
+        QStringLiteral("The label is too small for this layout block: it needs a label of at least %1 mm, so "
+                       "that its barcode prints with bars of at least 0.25 mm (2 dots at 203 dpi); here they "
+                       "would be %2 mm.")
+            .arg(needed, bars));
+}
+
+// On the label the refusal names the block goes in, and what talv-label-batch prints of it, at
+// the 203 dpi of a thermal printer, is read by zxing-cpp (as GS1) and by zbarimg.
+void LibraryAssetsTest::gs1BlockOnTheLabelItNamesScans()
+{
+    HostFixture fx(65, 34);
+    const QJsonObject block { { "type", "layout-block" }, { "id", "gs1-hri-block" }, { "name", "GS1" } };
+    QVERIFY2(insertLibraryAsset(fx.host(), nullptr, block),
+        qPrintable(fx.ui.calls.isEmpty() ? QString() : fx.ui.calls.first().text));
     const QList<model::ModelObject *> &objects = fx.model->objectList();
-    QCOMPARE(objects.size(), 5);
-    QCOMPARE(geometry(objects.at(0)), QStringLiteral("16.79,0.40 26.43x19.20"));
     QCOMPARE(objects.at(2)->bcStyle().fullId(), QStringLiteral("zint::gs1-128"));
-    QCOMPARE(objects.at(4)->text(), QStringLiteral("(37) ${COUNT}  (15) ${BEST_BEFORE}"));
-    QVERIFY(qAbs(objects.at(1)->fontSize() - 7.5 * 19.2 / 34) < 1e-6);
-    QVERIFY(!addLibraryLayoutBlock(fx.model.get(), QStringLiteral("unknown-block")));
-    QCOMPARE(objects.size(), 5);
+    for (const auto &[name, value] : { std::pair { "SSCC", "340123451234567895" }, std::pair { "LOT", "A1" },
+             std::pair { "COUNT", "12" }, std::pair { "BEST_BEFORE", "271231" } })
+        fx.model->variables()->addVariable(model::Variable(model::Variable::String, QString::fromLatin1(name),
+            QString::fromLatin1(value), model::Variable::Never, QStringLiteral("0")));
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("sscc.talv"));
+    QString error;
+    QVERIFY2(model::XmlLabelVidavav::writeFile(fx.model.get(), project, &error), qPrintable(error));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        environment.insert(QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name)));
+    QProcess batch;
+    batch.setProcessEnvironment(environment);
+    const QString pdf = dir.filePath(QStringLiteral("sscc.pdf"));
+    batch.start(
+        QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), { QStringLiteral("--output"), pdf, project });
+    QVERIFY(batch.waitForFinished(120000));
+    QVERIFY2(batch.exitCode() == 0, batch.readAllStandardError().constData());
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("203"), QStringLiteral("-gray"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page")) });
+    QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+    const QString page = dir.filePath(QStringLiteral("page.png"));
+
+    QProcess zxing;
+    zxing.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral(
+                "import sys, zxingcpp\nfrom PIL import Image\n"
+                "r = zxingcpp.read_barcode(Image.open(sys.argv[1]), formats=zxingcpp.BarcodeFormat.Code128)\n"
+                "print((r.symbology_identifier + ' ' + r.text) if r else '-')\n"),
+            page });
+    QVERIFY(zxing.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(zxing.readAllStandardOutput()).trimmed(),
+        QStringLiteral("]C1 00340123451234567895"));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), { QStringLiteral("-q"), QStringLiteral("--raw"), page });
+    QVERIFY(zbar.waitForFinished(60000));
+    QCOMPARE(
+        QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("00340123451234567895"));
 }
 
 void LibraryAssetsTest::layoutBlocksFitTheLabel_data()

@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QTimer>
 
 using namespace quorvel;
 using namespace quorvel::operators;
@@ -392,6 +394,41 @@ private slots:
         button(&dialog, "Import Order JSON")->click();
         QCOMPARE(readJsonObject(path("incoming/-77.order.json")).value("sku").toString(), QString("NEW"));
         QVERIFY(!QFile::exists(path("incoming/%2377.order.json")));
+    }
+
+    // An order's SKU in the tool's warning is text: no heading, no image loaded from this disk.
+    void warningsShowTheOrderAsItStands()
+    {
+        // The tools' own message box, looked at as it is shown, then closed.
+        struct ShowingPrompter : RecordingPrompter
+        {
+            void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text) override
+            {
+                QTimer::singleShot(0, [this] {
+                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    if (!box)
+                        return;
+                    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                    const bool rich = label->textFormat() == Qt::RichText
+                        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                    shown.append(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+                    box->button(QMessageBox::Ok)->click();
+                });
+                quorvel::ToolPrompter::message(parent, icon, title, text);
+            }
+            QStringList shown;
+        } prompter;
+        QMainWindow window;
+        EcommerceConnectorsDialog dialog(&window);
+        point(dialog);
+        const QString sku = QStringLiteral("<h1>BIG</h1><img src=\"%1\">").arg(m_temp->filePath("logo.png"));
+        QJsonObject hostile = order("o9");
+        hostile.insert("sku", sku);
+        QVERIFY(writeJson(path("incoming/o9.order.json"), hostile));
+        dialog.refreshEcommerceConnectors();
+        select(dialog, "o9.order.json");
+        button(&dialog, "Apply SKU Mapping")->click();
+        QCOMPARE(prompter.shown, QStringList { QString("No SKU mapping was found for %1.").arg(sku) });
     }
 
     void mappingsNeverCrossProducts()

@@ -80,6 +80,40 @@ const QByteArray kThreeUsers = R"({"activeOperator": "Ann", "users": [
     {"name": "Cid", "role": "operator", "permissions": ["print"]}
 ]})";
 
+const QByteArray kSwitchUsers = R"({"activeOperator": "Ann", "users": [
+    {"name": "Ann", "role": "admin"},
+    {"name": "Pat", "role": "production", "permissions": ["export", "print", "production"]},
+    {"name": "Vic", "role": "viewer", "permissions": ["design"]},
+    {"name": "Ola", "role": "operator", "permissions": ["print"]},
+    {"name": "Nil", "role": "viewer", "permissions": []},
+    {"name": "Max", "role": "production", "permissions": ["print", "manage-users"]},
+    {"name": "Old", "role": "admin", "enabled": false}
+]})";
+
+// Answers the Switch Operator dialog: notes what it offers and chooses `name` (with `forced`, a
+// name it does not offer).
+struct SwitchChoice
+{
+    explicit SwitchChoice(RecordingPrompter &prompter)
+    {
+        prompter.dialogHandler = [this](QDialog *dialog) {
+            auto *combo = dialog->findChild<QComboBox *>("operatorCombo");
+            if (!combo)
+                return int(QDialog::Rejected);
+            offered.clear();
+            for (int i = 0; i < combo->count(); ++i)
+                offered.append(combo->itemText(i));
+            if (forced && combo->findText(name) < 0)
+                combo->addItem(name);
+            combo->setCurrentText(name);
+            return int(QDialog::Accepted);
+        };
+    }
+    QString name;
+    bool forced = false;
+    QStringList offered;
+};
+
 } // namespace
 
 class TestUsersRolesDialog : public QObject
@@ -178,48 +212,126 @@ private slots:
         QCOMPARE(auditActions(), QStringList { "permission-denied" });
     }
 
-    // Handing the workstation to a viewer is not one-way: switching needs no permission, offers
-    // every enabled user and is audited.
-    void switchOperatorHandsOverAndBack()
+    // Switch Operator without "manage-users" offers the way back to whoever handed over and users
+    // with no more rights; every other switch asks the gate. Each switch is audited with the
+    // operators who handed over in turn.
+    void switchOperatorDownAndBack()
     {
         RecordingPrompter prompter;
-        onDisk(R"({"activeOperator": "Ann", "users": [
-            {"name": "Ann", "role": "admin"}, {"name": "Vic", "role": "viewer", "permissions": []},
-            {"name": "Old", "role": "admin", "enabled": false}]})");
+        onDisk(kSwitchUsers);
         setActiveOperatorSetting("Ann");
         QMainWindow window;
-        QStringList offered;
-        const auto choose = [&offered](const QString &name) {
-            return [&offered, name](QDialog *dialog) {
-                auto *combo = dialog->findChild<QComboBox *>("operatorCombo");
-                if (!combo)
-                    return int(QDialog::Rejected);
-                offered.clear();
-                for (int i = 0; i < combo->count(); ++i)
-                    offered.append(combo->itemText(i));
-                combo->setCurrentText(name);
-                return int(QDialog::Accepted);
-            };
-        };
-        prompter.dialogHandler = choose("Vic");
-        operators::runSwitchOperatorTool(&window);
-        QCOMPARE(offered, QStringList({ "Ann", "Vic" }));
-        QCOMPARE(activeOperatorName(), QString("Vic"));
-        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Vic"));
-        QVERIFY(!operatorHasPermission("manage-users"));
+        SwitchChoice choice(prompter);
 
-        // The viewer cannot open Users & Roles, but hands the workstation back.
+        // Ann manages users: every enabled user is offered.
+        choice.name = "Pat";
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Ann", "Pat", "Vic", "Ola", "Nil", "Max" }));
+        QCOMPARE(activeOperatorName(), QString("Pat"));
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Pat"));
+
+        // Down: Pat may go back to Ann and on to Ola and Nil, who hold nothing Pat lacks; not to Vic
+        // (design) or Max (manage-users).
+        choice.name = "Ola";
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Ann", "Pat", "Ola", "Nil" }));
+        QCOMPARE(activeOperatorName(), QString("Ola"));
+        QVERIFY(!operatorHasPermission("manage-users"));
         operators::runUsersRolesTool(&window);
         QCOMPARE(prompter.messages.last().title, QString("Permission required"));
-        prompter.dialogHandler = choose("Ann");
+
+        // Back, one hand-over at a time: Ola to Pat, then Pat to Ann.
+        choice.name = "Pat";
         operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Pat", "Ola", "Nil" }));
+        QCOMPARE(activeOperatorName(), QString("Pat"));
+        choice.name = "Ann";
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Ann", "Pat", "Ola", "Nil" }));
         QCOMPARE(activeOperatorName(), QString("Ann"));
         QVERIFY(operatorHasPermission("manage-users"));
-        QCOMPARE(auditActions(), QStringList({ "operator-switched", "permission-denied", "operator-switched" }));
-        const QJsonObject last = lastAuditLine();
-        QCOMPARE(last.value("activeOperator").toString(), QString("Vic"));
-        QCOMPARE(last.value("details").toObject(), QJsonObject({ { "from", "Vic" }, { "to", "Ann" } }));
+
+        const QList<QJsonObject> switches = readAuditEvents(auditLogPath(), "operator-switched");
+        QCOMPARE(switches.size(), 4);
+        const auto details = [&switches](int i) { return switches.at(i).value("details").toObject(); };
+        QCOMPARE(details(0), QJsonObject({ { "from", "Ann" }, { "to", "Pat" }, { "handedOverBy", QJsonArray { "Ann" } } }));
+        QCOMPARE(details(1),
+            QJsonObject({ { "from", "Pat" }, { "to", "Ola" }, { "handedOverBy", QJsonArray { "Ann", "Pat" } } }));
+        QCOMPARE(details(2), QJsonObject({ { "from", "Ola" }, { "to", "Pat" }, { "handedOverBy", QJsonArray { "Ann" } } }));
+        QCOMPARE(details(3), QJsonObject({ { "from", "Pat" }, { "to", "Ann" }, { "handedOverBy", QJsonArray() } }));
+        // The line's own operator is the one who handed over.
+        QCOMPARE(switches.at(3).value("activeOperator").toString(), QString("Pat"));
         QCOMPARE(prompter.statusMessages.last(), QString("Active operator: Ann"));
+    }
+
+    // Up: to someone with more rights only with "manage-users", however the name got into the
+    // choice (here typed into it, as if another window had offered it).
+    void switchOperatorUpNeedsManageUsers()
+    {
+        RecordingPrompter prompter;
+        onDisk(kSwitchUsers);
+        QMainWindow window;
+        SwitchChoice choice(prompter);
+
+        // A viewer chosen in Users & Roles has no one to hand back to but users with nothing.
+        setActiveOperatorSetting("Vic");
+        choice.name = "Nil";
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Vic", "Nil" }));
+        QCOMPARE(activeOperatorName(), QString("Nil"));
+
+        // An operator set by hand: no one handed over to her.
+        setActiveOperatorSetting("Ola");
+        choice.name = "Ann";
+        choice.forced = true;
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Ola", "Nil" }));
+        QCOMPARE(activeOperatorName(), QString("Ola"));
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Nil"));
+        QCOMPARE(prompter.messages.last().title, QString("Permission required"));
+        QCOMPARE(prompter.lastText(),
+            QString("The active operator 'Ola' is not allowed to use Switch Operator.\nRequired permission: "
+                    "manage-users"));
+        QCOMPARE(auditActions().last(), QString("permission-denied"));
+
+        // Max manages users without being an administrator: he may hand over to one.
+        setActiveOperatorSetting("Max");
+        choice.forced = false;
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(choice.offered, QStringList({ "Ann", "Pat", "Vic", "Ola", "Nil", "Max" }));
+        QCOMPARE(activeOperatorName(), QString("Ann"));
+        QCOMPARE(readAuditEvents(auditLogPath(), "operator-switched").last().value("details").toObject(),
+            QJsonObject({ { "from", "Max" }, { "to", "Ann" }, { "handedOverBy", QJsonArray { "Max" } } }));
+
+        // An operator with no one to switch to is told so; no dialog opens.
+        onDisk(R"({"activeOperator": "Vic", "users": [{"name": "Ann", "role": "admin"},
+            {"name": "Vic", "role": "viewer", "permissions": ["design"]}]})");
+        setActiveOperatorSetting("Vic");
+        const int before = prompter.dialogTitles.size();
+        operators::runSwitchOperatorTool(&window);
+        QCOMPARE(prompter.dialogTitles.size(), before);
+        QVERIFY(prompter.lastText().startsWith("No other operator can take over from 'Vic'"));
+        QCOMPARE(activeOperatorName(), QString("Vic"));
+    }
+
+    // A switch the trail cannot hold does not happen.
+    void switchOperatorThatCannotBeAuditedIsTakenBack()
+    {
+        RecordingPrompter prompter;
+        onDisk(kSwitchUsers);
+        setActiveOperatorSetting("Ann");
+        QVERIFY(QDir().mkpath(auditLogPath()));
+        QMainWindow window;
+        SwitchChoice choice(prompter);
+        choice.name = "Vic";
+        operators::runSwitchOperatorTool(&window);
+        QDir(auditLogPath()).removeRecursively();
+        QCOMPARE(activeOperatorName(), QString("Ann"));
+        QCOMPARE(readJsonObject(usersStorePath()).value("activeOperator").toString(), QString("Ann"));
+        QCOMPARE(prompter.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(prompter.lastText(),
+            QString("The operator was not switched: the switch could not be recorded in the audit trail %1.")
+                .arg(auditLogPath()));
     }
 
     void toolRunsTheDialogWhenAllowed()
@@ -687,6 +799,52 @@ private slots:
         prompter.fileAnswer = QDir::homePath() + "/taken.json";
         dialog.exportUserProfiles();
         QCOMPARE(prompter.lastText(), QString("Could not write selected profiles file."));
+    }
+
+    // Users whose boxes were all cleared in the editor come back from an export without rights,
+    // not with their role's defaults: the import grants exactly what the store granted.
+    void exportThenImportGrantsExactlyWhatTheStoreGranted()
+    {
+        RecordingPrompter prompter;
+        QMainWindow window;
+        QVERIFY(writeJson(usersStorePath(),
+            storeOf(R"({"activeOperator": "Ann", "users": [{"name": "Ann", "role": "admin", "enabled": true,
+                "permissions": [], "notes": "", "createdAt": "c0"}]})")));
+        QJsonObject store;
+        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
+        UsersRolesDialog dialog(&window, store);
+        const QList<QStringList> added = { { "Opal", "operator" }, { "Vera", "viewer" }, { "Dora", "designer" },
+            { "Pia", "proof", "print", "rip-output" } };
+        for (const QStringList &user : added) {
+            prompter.dialogHandler = fillEditor(user.at(0), user.at(1), user.mid(2));
+            button(&dialog, "Add...")->click();
+        }
+        const QJsonObject before = readJsonObject(usersStorePath());
+        QCOMPARE(before.value("users").toArray().at(1).toObject().value("permissions"), QJsonValue(QJsonArray()));
+
+        prompter.fileAnswer = QDir::homePath() + "/profiles.json";
+        dialog.exportUserProfiles();
+        button(&dialog, "Import Profiles...")->click();
+        QCOMPARE(prompter.lastText(), QString("User profiles imported. A local backup was created before replacement."));
+
+        const QJsonObject after = readJsonObject(usersStorePath());
+        QCOMPARE(after.value("activeOperator"), before.value("activeOperator"));
+        const QJsonArray beforeUsers = before.value("users").toArray();
+        const QJsonArray afterUsers = after.value("users").toArray();
+        QCOMPARE(afterUsers.size(), beforeUsers.size());
+        for (int i = 0; i < beforeUsers.size(); ++i) {
+            QJsonObject was = beforeUsers.at(i).toObject();
+            QJsonObject is = afterUsers.at(i).toObject();
+            QVERIFY(is.contains("updatedAt"));
+            was.remove("updatedAt");
+            is.remove("updatedAt");
+            QCOMPARE(is, was);
+            for (const QString &permission : allPermissionNames()) {
+                const QString name = was.value("name").toString();
+                QVERIFY2(storeGrantsPermission(after, name, permission) == storeGrantsPermission(before, name, permission),
+                    qPrintable(name + " " + permission));
+            }
+        }
     }
 
     void auditTableFiltersNewestFirst()

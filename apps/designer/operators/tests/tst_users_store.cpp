@@ -293,7 +293,8 @@ private slots:
                 {"name": "alice", "role": "admin"},
                 {"name": "Bob", "role": 5, "enabled": 0},
                 {"name": "carol", "enabled": false, "createdAt": ""},
-                {"name": "dave", "role": "operator", "permissions": "print"}
+                {"name": "dave", "role": "operator", "permissions": "print"},
+                {"name": "erin", "role": "viewer", "permissions": []}
             ]})";
         QString error;
         const QJsonObject store = parseUserProfiles(QJsonDocument::fromJson(file).object(), &error);
@@ -302,7 +303,7 @@ private slots:
         QCOMPARE(store.value("schemaVersion"), QJsonValue(1));
         QVERIFY(kTimestamp.match(store.value("updatedAt").toString()).hasMatch());
         const QJsonArray users = store.value("users").toArray();
-        QCOMPARE(users.size(), 4);
+        QCOMPARE(users.size(), 5);
 
         const QJsonObject alice = users.at(0).toObject();
         QCOMPARE(alice.keys(),
@@ -323,8 +324,10 @@ private slots:
         const QJsonObject carol = users.at(2).toObject();
         QCOMPARE(carol.value("enabled"), QJsonValue(false));
         QCOMPARE(carol.value("createdAt").toString(), QString(""));
-        QCOMPARE(names(users.at(3).toObject().value("permissions").toArray()),
-            QStringList({ "print", "production" }));
+        // Only a missing list takes the role's defaults (Bob's above); a list that names nothing
+        // valid, or is empty, grants nothing.
+        QCOMPARE(users.at(3).toObject().value("permissions"), QJsonValue(QJsonArray()));
+        QCOMPARE(users.at(4).toObject().value("permissions"), QJsonValue(QJsonArray()));
 
         // The requested operator, found ignoring case, in the entry's own spelling.
         QCOMPARE(store.value("activeOperator").toString(), QString("Bob"));

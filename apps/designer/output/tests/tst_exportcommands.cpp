@@ -357,7 +357,8 @@ private slots:
         QCOMPARE(window.status(), QString());
         const ScriptedUi::Call box = window.ui.calls.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY2(box.text.contains(QRegularExpression("ERROR [^\\n]*: page 1, label 1: No barcode data\\n")),
+        QVERIFY2(box.text.contains(QRegularExpression(
+                     "ERROR [^\\n]*: Object 2 \\(barcode #\\d+\\), page 1, label 1: No barcode data\\n")),
             qPrintable(box.text));
         QDirIterator written(output, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
@@ -381,16 +382,18 @@ private slots:
         QString error;
         QVERIFY2(model::XmlLabelVidavav::writeFile(window.model.get(), window.model->fileName(), &error),
             qPrintable(error));
-        const QString problem = "page 1, label 1: SVG image \"art.svg\" refers to \"" + pipe
-            + "\" outside it in <image>; embed what it names in the drawing";
+        // The same object on both roads: second in the list, numbered 1 by the document.
+        const QString problem = "Object 2 (image #1), page 1, label 1: SVG image \"art.svg\" refers to \""
+            + pipe + "\" outside it in <image>; embed what it names in the drawing";
 
         QElapsedTimer timer;
         timer.start();
         const QString batch = outputtest::runBatch({}, window.model->fileName(), folder.filePath("batch.pdf"));
         QVERIFY(timer.elapsed() < 30000);
         // The batch renderer quotes the message.
-        QVERIFY2(batch.contains("Error: page 1, label 1: \"SVG image \\\"art.svg\\\" refers to \\\"" + pipe
-                     + "\\\" outside it in <image>; embed what it names in the drawing\""),
+        QVERIFY2(batch.contains(
+                     "Error: Object 2 (image #1), page 1, label 1: \"SVG image \\\"art.svg\\\" refers to \\\""
+                     + pipe + "\\\" outside it in <image>; embed what it names in the drawing\""),
             qPrintable(batch));
 
         window.ui.answer(folder.filePath("out.pdf")).answer(int(QMessageBox::No));

@@ -266,7 +266,9 @@ private slots:
         page.setCommandUi(&ui);
         page.setModel(model.get());
         const QString problem = "Image file \"" + folder.filePath("gone.png") + "\" does not exist";
-        const QString told = "Page 1, label 1: " + problem + "\nPage 1, label 2: " + problem;
+        const QString object = QStringLiteral("Object 1 (image #%1)").arg(image->id());
+        const QString told
+            = object + ", page 1, label 1: " + problem + "\n" + object + ", page 1, label 2: " + problem;
 
         auto *combo = child<QComboBox>(&page, "destinationCombo");
         combo->setCurrentIndex(combo->count() - 1);

@@ -415,7 +415,7 @@ void TestMergeView::undoBringsBackOlderSource()
     auto *text = new quorvel::model::ModelTextObject;
     f.model.addObject(text);
     f.model.selectObjects({ text });
-    f.undo.checkpoint(QStringLiteral("Edit"));
+    QVERIFY(f.undo.checkpoint(QStringLiteral("Edit")));
     text->setText(QStringLiteral("changed"));
 
     quorvel::merge::Merge *csv = f.model.merge();

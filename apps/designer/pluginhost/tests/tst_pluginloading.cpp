@@ -545,29 +545,52 @@ void TestPluginLoading::aThrowEndsThatCallOnly()
         QVERIFY2(logger.lines().contains(logLine), qPrintable(logger.lines().join(QLatin1Char('\n'))));
 }
 
+// The journal blames a plug-in only for a crash seen inside its own call: while a plug-in loads
+// nothing is on disk (a process killed from outside then leaves nothing that blames it), and
+// only a record of a crash signal names one. What it disables is the user's, never a marker in
+// the shared plug-in folder, and enabling takes it off again.
 void TestPluginLoading::loadJournalNamesThePluginWhoseCodeRuns()
 {
     const QString root = m_plugins->path();
     QVERIFY(fixtures::install(root, QStringLiteral("tool"), QStringLiteral("tool")));
     const QString journal = m_log.filePath(QStringLiteral("journal/plugin-loading"));
     PluginManager::setLoadJournal(journal);
-    const auto restore = qScopeGuard([] { PluginManager::setLoadJournal(QString()); });
+    const QString list = m_log.filePath(QStringLiteral("disabled-plugins.json"));
+    PluginManager::setDisabledListPath(list);
+    const auto restore = qScopeGuard([] {
+        PluginManager::setLoadJournal(QString());
+        PluginManager::setDisabledListPath(QString());
+    });
 
-    // While initialize() runs the journal names the plug-in; a fixture log line shows it.
     qputenv("TALV_FIXTURE_JOURNAL", QFile::encodeName(journal));
-    PluginManager manager(nullptr);
-    QList<PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(root));
-    manager.loadPlugins(entries);
+    {
+        PluginManager manager(nullptr);
+        QList<PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(root));
+        manager.loadPlugins(entries);
+        QCOMPARE(entries.at(0).state, State::Loaded);
+    }
     qunsetenv("TALV_FIXTURE_JOURNAL");
-    QCOMPARE(entries.at(0).state, State::Loaded);
-    QVERIFY2(events().contains(QLatin1String("journal ") + QDir(root).filePath(QStringLiteral("tool"))
-                 + QLatin1String(" com.talv.plugins.tool.fixture")),
-        qPrintable(events()));
-    // Once it returned the journal is gone, and an absent journal names nothing.
+    QVERIFY2(events().contains(QLatin1String("journal (none) com.talv.plugins.tool.fixture")), qPrintable(events()));
     QVERIFY(!QFileInfo::exists(journal));
-    QString folder;
+
+    // What an outside kill used to leave (folder and id, no crash) names nothing; a crash does.
+    const QString folder = QDir(root).filePath(QStringLiteral("tool"));
+    QString named;
     QString id;
-    QVERIFY(!PluginManager::readLoadJournal(journal, &folder, &id));
+    QVERIFY(fixtures::writeFile(journal, (folder + QStringLiteral("\ncom.talv.plugins.tool.fixture\n")).toUtf8()));
+    QVERIFY(!PluginManager::readLoadJournal(journal, &named, &id));
+    QVERIFY(fixtures::writeFile(journal, (folder + QStringLiteral("\ncom.talv.plugins.tool.fixture\nsignal 6\n")).toUtf8()));
+    QVERIFY(PluginManager::readLoadJournal(journal, &named, &id));
+    QCOMPARE(named, folder);
+    QCOMPARE(id, QStringLiteral("com.talv.plugins.tool.fixture"));
+
+    QString error;
+    QVERIFY(PluginManager::disablePluginForUser(folder, id, QStringLiteral("crashed"), error));
+    PluginManager manager(nullptr);
+    QCOMPARE(manager.scanDirectory(QDir(root)).at(0).state, State::Disabled);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
+    QVERIFY(PluginManager::setPluginDisabled(folder, false, error));
+    QCOMPARE(manager.scanDirectory(QDir(root)).at(0).state, State::Discovered);
 }
 
 #include "tst_pluginloading.moc"

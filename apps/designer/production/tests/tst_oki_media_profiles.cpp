@@ -4,16 +4,21 @@
 
 #include "production/OkiMediaProfiles.h"
 #include "production/ProductionPreflight.h"
+#include "production/ProductionReadiness.h"
 #include "production/ProductionTicketDialog.h"
 
+#include "automation/LabelServerWorkspace.h"
 #include "output/PluginLookup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvel::production;
@@ -142,6 +147,83 @@ private slots:
         ticket->button(QStringLiteral("copyExampleButton"))->click();
         QCOMPARE(mPrompter->messages.size(), 2);
         QVERIFY(QFileInfo(target).size() > 2);
+    }
+
+    // An external medium whose destination is no CMYK output profile: the export roads refuse
+    // it, so readiness blocks on it, naming the profile; the preflight fails and calls it
+    // unusable; neither Queue Render Job nor Queue Ticket hands the run on. A CMYK output profile
+    // passes the same rule.
+    void destinationProfileOfAnExternalMedium_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("problem"); // empty: usable
+        QTest::addColumn<QString>("iccStatus");
+        const QString refused = QStringLiteral("The destination ICC profile %1 cannot be used: ");
+        const QString rgb = QStringLiteral("/usr/share/color/icc/sRGB.icc");
+        const QString lab = QStringLiteral("/usr/share/color/icc/ghostscript/lab.icc");
+        const QString missing = QStringLiteral("/nowhere/press.icc");
+        QTest::newRow("RGB display profile") << rgb
+                                             << refused.arg(rgb)
+                + QStringLiteral(
+                    "it is not a CMYK output profile (its class is \"mntr\", its colour space \"RGB\").")
+                                             << "unusable";
+        QTest::newRow("Lab space") << lab
+                                   << refused.arg(lab)
+                + QStringLiteral(
+                    "it is not a CMYK output profile (its class is \"spac\", its colour space \"Lab\").")
+                                   << "unusable";
+        QTest::newRow("missing file")
+            << missing << refused.arg(missing) + QStringLiteral("it is no file.") << "missing-file";
+        QTest::newRow("CMYK output profile")
+            << QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc") << QString() << "ready";
+    }
+
+    void destinationProfileOfAnExternalMedium()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, problem);
+        QFETCH(QString, iccStatus);
+        QTemporaryDir folder;
+        productiontest::writeFile(okiMediaProfilesFolder() + QStringLiteral("/press.json"),
+            QStringLiteral(R"([{"id": "press", "name": "Press stock", "models": ["OKI C651"],
+                "destinationIccPath": "%1"}])")
+                .arg(profile)
+                .toUtf8());
+        mWindow.model = productiontest::document(50, 30, folder.filePath(QStringLiteral("press.talv")));
+        const QString intake
+            = quorvel::defaultLabelServerWorkspace() + QStringLiteral("/automation/incoming");
+        QDir(intake).removeRecursively();
+
+        auto ticket = dialog();
+        ticket->requireApprovedBat()->setChecked(false);
+        ticket->targetPrinter()->setCurrentText(QStringLiteral("OKI C651"));
+        ticket->media()->setCurrentText(QStringLiteral("Press stock (external)"));
+        const ProductionTicketForm form = ticket->form();
+        QCOMPARE(
+            form.mediaProfile->properties.value(QStringLiteral("destinationIccPath")).toString(), profile);
+
+        const ProductionReadiness readiness = evaluateProductionReadiness(form);
+        const QJsonObject preflight = buildProductionPreflight(form);
+        const QJsonObject oki = preflight.value(QStringLiteral("okiSheetMediaCheck")).toObject();
+        const QJsonObject color = preflight.value(QStringLiteral("mediaColorManagement")).toObject();
+        QCOMPARE(oki.value(QStringLiteral("iccStatus")).toString(), iccStatus);
+        if (problem.isEmpty()) {
+            QVERIFY2(readiness.blockingIssues.isEmpty(), qPrintable(readiness.blockingIssues.join('\n')));
+            QCOMPARE(preflight.value(QStringLiteral("status")).toString(), QStringLiteral("pass"));
+            QCOMPARE(color.value(QStringLiteral("outputColorSpace")).toString(), QStringLiteral("ICC-CMYK"));
+            ticket->button(QStringLiteral("Queue Render Job"))->click();
+            QCOMPARE(productiontest::fileNames(intake).size(), 1);
+            return;
+        }
+        QCOMPARE(readiness.blockingIssues, QStringList { problem });
+        QCOMPARE(preflight.value(QStringLiteral("status")).toString(), QStringLiteral("fail"));
+        QCOMPARE(preflight.value(QStringLiteral("blockingIssues")).toArray().first().toString(), problem);
+        QCOMPARE(color.value(QStringLiteral("outputColorSpace")).toString(), QStringLiteral("unusable"));
+        for (const char *queue : { "Queue Render Job", "Queue Ticket" }) {
+            ticket->button(QLatin1String(queue))->click();
+            QVERIFY2(mPrompter->lastText().contains(problem), qPrintable(mPrompter->lastText()));
+            QVERIFY(productiontest::fileNames(intake).isEmpty());
+        }
     }
 
     void exampleCandidates()

@@ -261,8 +261,8 @@ private slots:
                                 << "QLabel { color: #334155; }";
         QTest::newRow("above")
             << 500 << true << 11
-            << "Estimated labels: 5500 / 5000. Above the short-run limit; a render job of this size is "
-               "not queued."
+            << "Estimated labels: 5500 / 5000. Above the short-run target; confirmation will be required "
+               "before queueing."
             << "QLabel { color: #9f1239; font-weight: 600; }";
         QTest::newRow("range off") << 200 << false << 11
                                    << "Estimated labels: 200 / 5000. Short-run target OK."

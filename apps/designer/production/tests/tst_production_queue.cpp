@@ -9,6 +9,9 @@
 #include "production/TicketActionContext.h"
 
 #include "automation/LabelServerWorkspace.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "production/ProductionReadiness.h"
 #include "output/PluginLookup.h"
 
 #include <talv/plugins/AutomationJob.h>
@@ -86,8 +89,8 @@ class TestProductionQueue : public QObject
         mForm = ProductionTicketForm();
         mForm.quantity = 2;
         mForm.targetPrinter = QStringLiteral("Other");
-        mForm.routeIndex = 3;
-        mForm.routeText = QStringLiteral("PDF/TIFF handoff");
+        mForm.routeIndex = 0;
+        mForm.routeText = QStringLiteral("TALV RIP hotfolder / NanoPi");
         mForm.requireApprovedBat = false;
         mForm.dataFilePath
             = productiontest::writeFile(mDir.filePath(QStringLiteral("names.csv")), "name\nAda\nBob\nCleo\n");
@@ -140,18 +143,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<QString>("folder");
-        // Folders of this test program's own home, outside the default workspace.
-        const QString elsewhere = QDir::home().filePath(QStringLiteral("intake-elsewhere"));
+        // A folder of this test program's own home, outside the default workspace.
         const QString other = QDir::home().filePath(QStringLiteral("other-ws"));
         QTest::newRow("no configuration") << QByteArray() << intake();
         QTest::newRow("no members") << QByteArray("{}") << intake();
         QTest::newRow("workspace only") << QJsonDocument(QJsonObject { { "workspacePath", other } }).toJson()
                                         << other + QStringLiteral("/automation/incoming");
-        QTest::newRow("incoming outside the workspace")
+        // As the Hotfolder Manager writes it: the workspace's own intake.
+        QTest::newRow("the workspace's own intake")
             << QJsonDocument(QJsonObject { { "workspacePath", other },
-                                 { "automation", QJsonObject { { "incoming", elsewhere } } } })
+                                 { "automation", QJsonObject { { "incoming", QString(other + QStringLiteral("/automation/incoming")) } } } })
                    .toJson()
-            << elsewhere;
+            << other + QStringLiteral("/automation/incoming");
     }
 
     void intakeFolderFromTheHotFolderConfiguration()
@@ -194,6 +197,11 @@ private slots:
             << QByteArray(R"({"automation": {"incoming": {"path": "/srv/in"}}})")
             << "has an \"automation\" \"incoming\" folder that is not a text.";
         QTest::newRow("unreadable") << QByteArray() << QString();
+        // An intake no label server watches: a job written there would be "queued" and never print.
+        QTest::newRow("incoming outside the workspace")
+            << QByteArray(R"({"workspacePath": "/srv/labels", "automation": {"incoming": "/srv/other-intake"}})")
+            << "names the intake folder /srv/other-intake, which no label server watches: the label server takes "
+               "jobs only from /srv/labels/automation/incoming.";
     }
     void damagedHotFolderConfigurationIsRefused()
     {
@@ -325,7 +333,7 @@ private slots:
         QCOMPARE(job.value(QStringLiteral("sourceRecordLast")).toInt(), 5);
         QCOMPARE(job.value(QStringLiteral("sourceRecordTotal")).toInt(), 12);
         QCOMPARE(job.value(QStringLiteral("estimatedLabelCount")).toInt(), 2);
-        QCOMPARE(job.value(QStringLiteral("outputRoute")).toString(), QStringLiteral("pdf-file"));
+        QCOMPARE(job.value(QStringLiteral("outputRoute")).toString(), QStringLiteral("talv-rip"));
         QCOMPARE(job.value(QStringLiteral("scheduledAt")), QJsonValue(QString()));
         QVERIFY(!job.contains(QStringLiteral("color")));
         QCOMPARE(job.value(QStringLiteral("productionTicket"))
@@ -379,19 +387,58 @@ private slots:
         QVERIFY(queued().isEmpty());
     }
 
-    // The renderer would file such a job in error: it is refused here, with no question.
-    void aboveTheShortRunLimitIsRefused()
+    // 5000 labels is the short-run target: above it the job is queued when the user says Yes,
+    // as the renderer prints it; at it no question is asked.
+    void aboveTheShortRunTargetAsks()
     {
-        mForm.quantity = 1834;
-        queueRenderJob(context());
-        QVERIFY(mPrompter->questions.isEmpty());
-        QCOMPARE(mPrompter->lastText(),
-            QStringLiteral("Render job was not queued:\nAutomation job expands to 5502 labels, more than the "
-                           "short-run limit of 5000."));
-        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        mForm.quantity = 1834; // three records: 5502 labels
+        queueRenderJob(context()); // no answer given: No
+        QCOMPARE(mPrompter->questions,
+            QStringList { "This job is estimated at 5502 labels, above the 5000-label short-run target. Queue it "
+                          "anyway?" });
+        QCOMPARE(mPrompter->questionButtons.last(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(mPrompter->questionDefaults.last(), QMessageBox::No);
         QVERIFY(queued().isEmpty());
 
+        mPrompter->questionAnswers = { QMessageBox::Yes };
+        queueRenderJob(context());
+        QCOMPARE(queued().size(), 1);
+        const QJsonObject job = productiontest::readJson(intake() + QLatin1Char('/') + queued().first());
+        QCOMPARE(job.value("quantity").toInt(), 1834);
+        QCOMPARE(job.value("estimatedLabelCount").toInt(), 5502);
+
+        mPrompter->questions.clear();
         mForm.quantity = 1666;
+        queueRenderJob(context());
+        QVERIFY(mPrompter->questions.isEmpty());
+        QCOMPARE(queued().size(), 2);
+    }
+
+    // A label with merge fields and no data file would print every field empty: the readiness
+    // shows the renderer's verdict and Queue Render Job writes nothing. Without merge fields the
+    // placeholder record prints the label as it is.
+    void jobTheRendererRefusesIsNotQueued()
+    {
+        // The label's own merge data, the file the ticket named; the ticket now names none.
+        quorvel::merge::Factory::init();
+        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+        mWindow.model->setMerge(merge);
+        merge->setSource(mForm.dataFilePath);
+        QCOMPARE(merge->keys(), QStringList { "name" });
+        QVERIFY(productiontest::save(*mWindow.model, mWindow.model->fileName()));
+        mForm.dataFilePath.clear();
+        mForm.recordRangeEnabled = false;
+        const QString refusal = QStringLiteral(
+            "automation job records hold none of the template's merge fields (name); give their values in \"data\".");
+        QCOMPARE(evaluateProductionReadiness(context().form()).blockingIssues,
+            QStringList { "The label server would refuse the render job: " + refusal });
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->lastText(), "Render job was not queued:\nThe label server would refuse the render job: " + refusal);
+        QVERIFY(queued().isEmpty());
+
+        mWindow.model = productiontest::document(50, 30);
+        QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("plain.talv"))));
+        QVERIFY(evaluateProductionReadiness(context().form()).blockingIssues.isEmpty());
         queueRenderJob(context());
         QCOMPARE(queued().size(), 1);
     }
@@ -441,8 +488,11 @@ private slots:
             ticket.value(QStringLiteral("readiness")).toObject().value(QStringLiteral("status")).toString(),
             QStringLiteral("queueable"));
         QCOMPARE(mWindow.status(), QStringLiteral("Production ticket queued"));
+        // What happens to it is said: it is filed, and prints nothing.
         QCOMPARE(mPrompter->lastText(),
-            QStringLiteral("Production ticket queued in:\n") + intake() + QLatin1Char('/') + files.first());
+            QStringLiteral("Production ticket queued in:\n") + intake() + QLatin1Char('/') + files.first()
+                + QStringLiteral("\n\nThe label server files the ticket with the run's record and prints nothing "
+                                 "from it; Queue Render Job queues the labels to print."));
     }
 
     // A data file that cannot give the run its records stops both queueing buttons, whatever
@@ -582,6 +632,57 @@ private slots:
         const QStringList rendered = productiontest::fileNames(workspace + QStringLiteral("/rendered"));
         QCOMPARE(rendered.size(), 1);
         QVERIFY(QFileInfo(workspace + QStringLiteral("/rendered/") + rendered.first()).size() > 0);
+    }
+
+    // Queue Render Job offers the label server only a route it hands off: the PDF/TIFF handoff
+    // and Queue only would be filed as done with nothing handed on. Refused first, before the
+    // label is saved or anything is written.
+    void routesTheLabelServerDoesNotHandOffAreRefused_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("pdf handoff") << 3 << QStringLiteral("PDF/TIFF handoff");
+        QTest::newRow("queue only") << 4 << QStringLiteral("Queue only");
+    }
+
+    void routesTheLabelServerDoesNotHandOffAreRefused()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        mForm.routeIndex = index;
+        mForm.routeText = text;
+        mWindow.model->setModified();
+        queueRenderJob(context());
+        QVERIFY(mPrompter->questions.isEmpty());
+        QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(mPrompter->lastText(),
+            QStringLiteral("Render job was not queued:\nThe label server does not hand off the route \"%1\": it prints "
+                           "through the official printer driver or hands the job to the RIP. Choose one of those "
+                           "routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the "
+                           "ticket alone.")
+                .arg(text));
+        QVERIFY(queued().isEmpty());
+    }
+
+    // On the designer's own server (render worker, no validation-only worker) a queued ticket is
+    // filed as the ticket it is, never handed to the renderer, which takes none.
+    void theDesignersOwnServerFilesAQueuedTicket()
+    {
+        queueProductionTicket(context());
+        const QStringList files = queued();
+        QCOMPARE(files.size(), 1);
+        const QString workspace = quorvel::defaultLabelServerWorkspace();
+        QByteArray output;
+        QCOMPARE(run(QStringLiteral("talv-label-server"), { "-w", workspace, "--claim-incoming" }, &output), 0);
+        QCOMPARE(run(QStringLiteral("talv-label-server"),
+                     { "-w", workspace, "--render-processing", "--batch-executable", TALV_BIN_DIR "/talv-label-batch" },
+                     &output),
+            0);
+        QCOMPARE(productiontest::fileNames(workspace + QStringLiteral("/automation/done")), files);
+        QCOMPARE(productiontest::fileNames(workspace + QStringLiteral("/automation/error")), QStringList());
+        QCOMPARE(productiontest::fileNames(workspace + QStringLiteral("/rendered")), QStringList());
+        const QJsonObject state = QJsonDocument::fromJson(output).object();
+        QCOMPARE(state.value(QStringLiteral("ticketJobs")).toArray().size(), 1);
     }
 
     void theLabelServerAndTheHotFolderTakeAQueuedTicket()

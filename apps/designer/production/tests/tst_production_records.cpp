@@ -661,15 +661,18 @@ private slots:
         // A property of the same name replaces the profile's own member.
         QCOMPARE(mediaJson.value(QStringLiteral("name")).toString(), QStringLiteral("from properties"));
         QCOMPARE(mediaJson.value(QStringLiteral("externalOkiMediaProfile")).toBool(), true);
+        // A destination that is gone converts nothing: the run is blocked, naming it.
         QCOMPARE(production.value(QStringLiteral("color"))
                      .toObject()
                      .value(QStringLiteral("outputColorSpace"))
                      .toString(),
-            QStringLiteral("ICC-CMYK"));
+            QStringLiteral("unusable"));
 
-        const QStringList warnings = evaluateProductionReadiness(form).warnings;
-        QVERIFY(warnings.contains(QStringLiteral("External OKI media ICC profile was not found: ") + icc));
-        QVERIFY(!warnings.join(' ').contains(QStringLiteral("generic media preset")));
+        const ProductionReadiness readiness = evaluateProductionReadiness(form);
+        QVERIFY(readiness.blockingIssues.contains(
+            QStringLiteral("The destination ICC profile %1 cannot be used: it is no file.").arg(icc)));
+        QVERIFY(!readiness.warnings.join(' ').contains(QStringLiteral("generic media preset")));
+        QVERIFY(!readiness.warnings.join(' ').contains(icc));
 
         const QJsonObject oki
             = buildProductionPreflight(form).value(QStringLiteral("okiSheetMediaCheck")).toObject();
@@ -716,7 +719,7 @@ private slots:
 
     void mediaColorManagement()
     {
-        const QString icc = productiontest::writeFile(mDir.filePath(QStringLiteral("out.icc")), "icc");
+        const QString icc = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
         const QJsonObject onlyDestination
             = buildMediaColorManagementJson(media("m", 0, { { "destinationIccPath", icc } }));
         QCOMPARE(
@@ -734,6 +737,14 @@ private slots:
         QCOMPARE(onlySource.value(QStringLiteral("sourceColorSpace")).toString(), QStringLiteral("ICC"));
         QCOMPARE(onlySource.value(QStringLiteral("outputColorSpace")).toString(), QStringLiteral("CMYK"));
         QCOMPARE(onlySource.value(QStringLiteral("sourceIccExists")).toBool(), false);
+        // A destination that is no CMYK output profile is named as unusable, not as ICC-CMYK.
+        for (const QString &unusable :
+            { productiontest::writeFile(mDir.filePath(QStringLiteral("out.icc")), "icc"),
+                QStringLiteral("/usr/share/color/icc/sRGB.icc") })
+            QCOMPARE(buildMediaColorManagementJson(media("m", 0, { { "destinationIccPath", unusable } }))
+                         .value(QStringLiteral("outputColorSpace"))
+                         .toString(),
+                QStringLiteral("unusable"));
         QVERIFY(buildMediaColorManagementJson(media("m")).isEmpty());
         QVERIFY(buildMediaColorManagementJson(std::nullopt).isEmpty());
     }

@@ -373,8 +373,8 @@ private slots:
         ticket->dataFile()->setText(data(QStringLiteral("two.csv"), "n\n1\n2\n"));
         ticket->quantity()->setValue(2501);
         QCOMPARE(ticket->runEstimate()->text(),
-            QStringLiteral("Estimated labels: 5002 / 5000. Above the short-run limit; "
-                           "a render job of this size is not queued."));
+            QStringLiteral("Estimated labels: 5002 / 5000. Above the short-run target; "
+                           "confirmation will be required before queueing."));
         QCOMPARE(ticket->runEstimate()->styleSheet(),
             QStringLiteral("QLabel { color: #9f1239; font-weight: 600; }"));
         // Last cannot drop to 1 while the file has more records (each load lifts it to the count);

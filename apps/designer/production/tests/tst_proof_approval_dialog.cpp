@@ -21,7 +21,9 @@
 #include <QRadioButton>
 #include <QUrlQuery>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace quorvel::production;
@@ -89,6 +91,7 @@ private slots:
         mDialog = std::make_unique<ProofApprovalDialog>(mWindow.host(), &mWindow.window);
         mDialog->workspaceField()->setText(QStringLiteral("  ") + mWorkspace + QStringLiteral(" "));
         quorvel::operators::setActiveOperatorSetting(QString());
+        QSettings().remove(QStringLiteral("ProofApproval/senderEmail"));
     }
 
     void cleanup()
@@ -214,6 +217,33 @@ private slots:
         QCOMPARE(mDialog->table()->currentRow(), 0);
     }
 
+    // The question is read as the record has it: markup in a customer name is text, and the
+    // address the operator must check stays in view.
+    void approveQuestionShowsTheRecordAsItStands()
+    {
+        QJsonObject hostile = proof(QStringLiteral("p2"));
+        hostile.insert(QStringLiteral("customerName"), QStringLiteral("Trusted Customer<b></b><!--"));
+        hostile.insert(QStringLiteral("customerEmail"), QStringLiteral("attacker@evil.example"));
+        record(QStringLiteral("sent"), QStringLiteral("p2.proof.json"), hostile);
+        mDialog->refreshProofQueues();
+        select(0);
+        QStringList shown;
+        mPrompter->onDialog = [&shown](QDialog *form) {
+            for (const QLabel *label : form->findChildren<QLabel *>()) {
+                // What a reader sees: Qt reads text that looks like markup as rich text unless
+                // the label is told otherwise.
+                const bool rich = label->textFormat() == Qt::RichText
+                    || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                shown.append(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+            }
+            return int(QDialog::Rejected);
+        };
+        mDialog->button(QStringLiteral("Approve"))->click();
+        QVERIFY2(shown.contains(QStringLiteral("Approve proof p2 for Trusted Customer<b></b><!-- "
+                                               "(attacker@evil.example)?")),
+            qPrintable(shown.join(QLatin1Char('|'))));
+    }
+
     void openAsset()
     {
         productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf"), "%PDF");
@@ -263,6 +293,7 @@ private slots:
 
     void secureLink()
     {
+        QSettings().setValue(QStringLiteral("ProofApproval/senderEmail"), QStringLiteral("orders@labels.example"));
         productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/label.PNG"), "png");
         QJsonObject content = proof("P-1.a_b", "proofs/assets/label.PNG");
         content.insert(QStringLiteral("customerName"), QStringLiteral("<b>&lt; %2"));
@@ -324,7 +355,7 @@ private slots:
             + QStringLiteral("\" alt=\"Proof asset\">")));
         QVERIFY(page.contains(
             QStringLiteral(
-                "<a class=\"button\" href=\"mailto:shop@example.com?subject=Approved%20proof%20P-1.a_b"
+                "<a class=\"button\" href=\"mailto:orders@labels.example?subject=Approved%20proof%20P-1.a_b"
                 "&amp;body=Approved%20proof%20P-1.a_b%0AToken:%20")
             + token + QStringLiteral("\">Approve by email</a>")));
         QVERIFY(page.contains(QStringLiteral("&amp;body=Rejected%20proof%20P-1.a_b%0AToken:%20") + token
@@ -457,14 +488,13 @@ private slots:
                      .contains(QStringLiteral("approvalTokenSha256")));
     }
 
-    // The e-mail links as a mail program reads them: to the customer alone, with only a
-    // subject and a body, whatever the address and id hold.
+    // The e-mail links as a mail program reads them: to the shop alone, with only a subject and
+    // a body, whatever the address and id hold.
     void mailLinksCarryOnlyTheirOwnFields()
     {
         QJsonObject content = proof(QStringLiteral("P-9"));
-        content.insert(QStringLiteral("customerEmail"), QStringLiteral("o'neil+labels@shop.example.com"));
         const QString page = proofPortalPage(content, QStringLiteral("2030-01-01T00:00:00.000Z"),
-            QStringLiteral("ab12"), QString());
+            QStringLiteral("ab12"), QString(), QStringLiteral("o'neil+labels@shop.example.com"));
         const QRegularExpression href(QStringLiteral("href=\"(mailto:[^\"]*)\""));
         QStringList bodies;
         for (QRegularExpressionMatchIterator it = href.globalMatch(page); it.hasNext();) {
@@ -552,13 +582,58 @@ private slots:
                 : fragment);
     }
 
+    // The customer's answer goes to the shop: the sender the record names, else the one the
+    // settings name; where none is, the page has no mail link at all, and never one to the
+    // customer's own address.
+    void answerLinksGoToTheShop_data()
+    {
+        QTest::addColumn<QString>("recordSender");
+        QTest::addColumn<QString>("settingSender");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("settings") << "" << "orders@labels.example" << "orders@labels.example";
+        QTest::newRow("record first") << "proofs@print.example" << "orders@labels.example" << "proofs@print.example";
+        QTest::newRow("record not an address") << "me?cc=x@y.example" << "orders@labels.example"
+                                               << "orders@labels.example";
+        QTest::newRow("none") << "" << "" << "";
+        QTest::newRow("setting not an address") << "" << "orders at labels" << "";
+    }
+    void answerLinksGoToTheShop()
+    {
+        QFETCH(QString, recordSender);
+        QFETCH(QString, settingSender);
+        QFETCH(QString, expected);
+        QSettings().setValue(QStringLiteral("ProofApproval/senderEmail"), settingSender);
+        productiontest::writeFile(mWorkspace + QStringLiteral("/proofs/assets/a.pdf"), "%PDF");
+        QJsonObject content = proof(QStringLiteral("p3"));
+        content.insert(QStringLiteral("customerEmail"), QStringLiteral("buyer@customer.example"));
+        if (!recordSender.isEmpty())
+            content.insert(QStringLiteral("senderEmail"), recordSender);
+        record(QStringLiteral("sent"), QStringLiteral("p3.proof.json"), content);
+        mDialog->refreshProofQueues();
+        select(0);
+        mDialog->button(QStringLiteral("Generate Secure Link"))->click();
+        const QString page = readPage(QStringLiteral("p3"));
+        QVERIFY(page.contains(QStringLiteral("<p class=\"token\">")));
+        QVERIFY(!page.contains(QStringLiteral("mailto:buyer")));
+        QStringList targets;
+        const QRegularExpression href(QStringLiteral("href=\"mailto:([^?\"]*)"));
+        for (QRegularExpressionMatchIterator it = href.globalMatch(page); it.hasNext();)
+            targets.append(it.next().captured(1));
+        if (expected.isEmpty()) {
+            QCOMPARE(targets, QStringList());
+            QVERIFY(page.contains(QStringLiteral("Reply to the message that brought you this page")));
+        } else {
+            QCOMPARE(targets, QStringList({ expected, expected }));
+        }
+    }
+
     void pageWithoutNameOrOrder()
     {
         QJsonObject bare = proof("bare");
         bare.remove(QStringLiteral("customerName"));
         bare.remove(QStringLiteral("orderId"));
         const QString page = proofPortalPage(
-            bare, QStringLiteral("2025-01-15T00:00:00.000Z"), QStringLiteral("t"), QString());
+            bare, QStringLiteral("2025-01-15T00:00:00.000Z"), QStringLiteral("t"), QString(), QString());
         QVERIFY(page.contains(QStringLiteral(
             "Order - \u00b7 Customer shop@example.com \u00b7 Expires 2025-01-15T00:00:00.000Z")));
         QCOMPARE(htmlEscape(QStringLiteral("a&<>\"'")), QStringLiteral("a&amp;&lt;&gt;&quot;&#39;"));

@@ -279,7 +279,7 @@ void TestPropertiesView::continuousLengthIsOneUndoStep()
     QVERIFY(!page.undo.canUndo());
 
     // Another edit, then the length typed key by key: one step of its own, undone alone.
-    page.undo.checkpoint(QStringLiteral("Move"));
+    QVERIFY(page.undo.checkpoint(QStringLiteral("Move")));
     page.model.setPrepressZones(Distance::mm(1), Distance(), Distance());
     length->setFocus();
     length->selectAll();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QThread>
@@ -180,6 +181,12 @@ TestWorkspace::TestWorkspace()
     };
     for (const QString &folder : folders)
         QDir(m_dir.path()).mkpath(folder);
+    // The template the tests' jobs name: a relative one lies beside the job file, and the server
+    // renders (and so judges) a job from automation/processing.
+    QDir(m_dir.path()).mkpath(QStringLiteral("automation/processing/labels"));
+    QFile label(filePath(QStringLiteral("automation/processing/") + QLatin1String(kTestTemplate)));
+    if (!label.open(QIODevice::WriteOnly) || label.write("<Quorvel-document/>") < 0)
+        qFatal("cannot write the test template");
 }
 
 QString TestWorkspace::filePath(const QString &relative) const
@@ -189,7 +196,11 @@ QString TestWorkspace::filePath(const QString &relative) const
 
 QString TestWorkspace::addJob(const QString &state, const QString &fileName, const QJsonObject &keys)
 {
-    QJsonObject job{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")}};
+    // A job the renderer's verdict accepts, unless the keys say otherwise.
+    QJsonObject job{{QStringLiteral("format"), QStringLiteral("TALV_AUTOMATION_JOB")},
+                    {QStringLiteral("template"), filePath(QStringLiteral("automation/processing/") + QLatin1String(kTestTemplate))},
+                    {QStringLiteral("printer"), QStringLiteral("P1")},
+                    {QStringLiteral("data"), QJsonArray{QJsonObject{{QStringLiteral("sku"), QStringLiteral("A")}}}}};
     for (auto it = keys.begin(); it != keys.end(); ++it)
         job.insert(it.key(), it.value());
     const QString path = filePath(QStringLiteral("automation/") + state + QLatin1Char('/') + fileName);

@@ -74,6 +74,10 @@ private:
     QByteArray m_err;
 };
 
+// The template that the tests' jobs name, relative to automation/processing, where the server
+// renders a job from; every TestWorkspace holds it.
+constexpr const char *kTestTemplate = "labels/t.talv";
+
 // A workspace folder with the server's 16 folders, in a temporary folder.
 class TestWorkspace
 {

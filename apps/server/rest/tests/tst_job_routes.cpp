@@ -62,7 +62,7 @@ void TestJobRoutes::cleanup()
 void TestJobRoutes::claimTakesFreshJobsAndWaitsForScheduled()
 {
     QVERIFY(m_server->start(m_workspace->path()));
-    QCOMPARE(m_server->post("/automation/jobs", R"({"jobId":"now","template":"t","printer":"p"})").status, 201);
+    QCOMPARE(m_server->post("/automation/jobs", R"({"jobId":"now","template":"labels/t.talv","printer":"p"})").status, 201);
     const QString later = QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODateWithMs);
     m_workspace->addJob("incoming", "later.json", {{"jobId", "later"}, {"scheduledAt", later}});
 
@@ -99,7 +99,7 @@ void TestJobRoutes::claimOfScheduledJobsOnlyIsAWait()
 
 void TestJobRoutes::processPassIsRecorded()
 {
-    m_workspace->addJob("processing", "p.json", {{"jobId", "P"}, {"template", "t"}});
+    m_workspace->addJob("processing", "p.json", {{"jobId", "P"}});
     QVERIFY(m_server->start(m_workspace->path()));
     const HttpReply reply = m_server->post("/automation/jobs/process");
     QCOMPARE(reply.status, 200);

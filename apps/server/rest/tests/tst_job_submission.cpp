@@ -50,7 +50,7 @@ void TestJobSubmission::cleanup()
 void TestJobSubmission::minimalJobIsStoredWithDefaults()
 {
     const HttpReply reply =
-        m_server->post("/automation/jobs", R"({"template":"shop/label.talv","printer":{"id":"zebra-1"},"note":"kept"})");
+        m_server->post("/automation/jobs", R"({"template":"labels/t.talv","printer":{"id":"zebra-1"},"note":"kept"})");
     QCOMPARE(reply.status, 201);
     QCOMPARE(reply.reason, QByteArray("Created"));
     QVERIFY(isCanonicalJson(reply.body));
@@ -97,54 +97,60 @@ void TestJobSubmission::refusedBodies_data()
     const QString templateRequired = QStringLiteral("automation job template is required.");
     const QString printerRequired = QStringLiteral("automation job printer is required.");
     const QString quantity = QStringLiteral("automation job quantity must be greater than zero.");
-    const QString data = QStringLiteral("automation job data must be a non-empty array when provided.");
+    const QString notWhole = QStringLiteral("automation job quantity must be a whole number from 1 to 2147483647, not %1.");
+    const QString data = QStringLiteral("automation job data array is required.");
     const QString notObject = QStringLiteral("automation job payload must be a JSON object.");
 
     QTest::newRow("empty body") << QByteArray() << templateRequired << "missing_template" << "template";
     QTest::newRow("blank body") << QByteArray(" \n\t") << templateRequired << "missing_template" << "template";
     QTest::newRow("array") << QByteArray("[1]") << notObject << "invalid_json" << "payload";
     QTest::newRow("broken JSON") << QByteArray("{\"template\":") << notObject << "invalid_json" << "payload";
-    QTest::newRow("foreign format") << QByteArray(R"({"format":"OTHER","template":"t","printer":"p"})")
+    QTest::newRow("foreign format") << QByteArray(R"({"format":"OTHER","template":"labels/t.talv","printer":"p"})")
                                     << "unsupported automation job format 'OTHER'." << "unsupported_format"
                                     << "format";
     QTest::newRow("format naming an earlier word")
-        << QByteArray(R"({"format":"PRINTER_JOB","template":"t","printer":"p"})")
+        << QByteArray(R"({"format":"PRINTER_JOB","template":"labels/t.talv","printer":"p"})")
         << "unsupported automation job format 'PRINTER_JOB'." << "unsupported_format" << "format";
     QTest::newRow("format holding template")
-        << QByteArray(R"({"format":"template","template":"t","printer":"p"})")
-        << "unsupported automation job format 'template'." << "missing_template" << "template";
-    QTest::newRow("blank template") << QByteArray(R"({"template":"  ","printer":"p"})") << templateRequired
-                                    << "missing_template" << "template";
+        << QByteArray(R"({"format":"template","template":"labels/t.talv","printer":"p"})")
+        << "unsupported automation job format 'template'." << "unsupported_format" << "format";
+    // Looked for where the server renders the job from; "%1" is that folder.
+    QTest::newRow("blank template") << QByteArray(R"({"template":"  ","printer":"p"})")
+                                    << "automation job template '%1/  ' does not exist." << "missing_template"
+                                    << "template";
+    QTest::newRow("template that does not exist")
+        << QByteArray(R"({"template":"labels/gone.talv","printer":"p"})")
+        << "automation job template '%1/labels/gone.talv' does not exist." << "missing_template" << "template";
     QTest::newRow("template not text") << QByteArray(R"({"template":7,"printer":"p"})") << templateRequired
                                        << "missing_template" << "template";
-    QTest::newRow("no printer") << QByteArray(R"({"template":"t"})") << printerRequired << "missing_printer"
+    QTest::newRow("no printer") << QByteArray(R"({"template":"labels/t.talv"})") << printerRequired << "missing_printer"
                                 << "printer";
     QTest::newRow("printer object without names")
-        << QByteArray(R"({"template":"t","printer":{"model":"","id":" "}})") << printerRequired
+        << QByteArray(R"({"template":"labels/t.talv","printer":{"model":"","id":" "}})") << printerRequired
         << "missing_printer" << "printer";
-    QTest::newRow("printer number") << QByteArray(R"({"template":"t","printer":42})") << printerRequired
+    QTest::newRow("printer number") << QByteArray(R"({"template":"labels/t.talv","printer":42})") << printerRequired
                                     << "missing_printer" << "printer";
-    QTest::newRow("quantity 0") << QByteArray(R"({"template":"t","printer":"p","quantity":0})") << quantity
+    QTest::newRow("quantity 0") << QByteArray(R"({"template":"labels/t.talv","printer":"p","quantity":0})") << quantity
                                 << "invalid_quantity" << "quantity";
-    QTest::newRow("quantity 2.5") << QByteArray(R"({"template":"t","printer":"p","quantity":2.5})") << quantity
+    QTest::newRow("quantity 2.5") << QByteArray(R"({"template":"labels/t.talv","printer":"p","quantity":2.5})") << notWhole.arg("2.5")
                                   << "invalid_quantity" << "quantity";
-    QTest::newRow("quantity text") << QByteArray(R"({"template":"t","printer":"p","quantity":"3"})") << quantity
+    QTest::newRow("quantity text") << QByteArray(R"({"template":"labels/t.talv","printer":"p","quantity":"3"})") << notWhole.arg("\"3\"")
                                    << "invalid_quantity" << "quantity";
-    QTest::newRow("quantity null") << QByteArray(R"({"template":"t","printer":"p","quantity":null})") << quantity
+    QTest::newRow("quantity null") << QByteArray(R"({"template":"labels/t.talv","printer":"p","quantity":null})") << notWhole.arg("null")
                                    << "invalid_quantity" << "quantity";
-    QTest::newRow("empty data") << QByteArray(R"({"template":"t","printer":"p","data":[]})") << data
+    QTest::newRow("empty data") << QByteArray(R"({"template":"labels/t.talv","printer":"p","data":[]})") << data
                                 << "invalid_data" << "data";
-    QTest::newRow("data object") << QByteArray(R"({"template":"t","printer":"p","data":{}})") << data
+    QTest::newRow("data object") << QByteArray(R"({"template":"labels/t.talv","printer":"p","data":{}})") << data
                                  << "invalid_data" << "data";
     QTest::newRow("operator form not an object")
-        << QByteArray(R"({"template":"t","printer":"p","operatorForm":"x"})")
-        << "Automation job operatorForm must be an object." << "invalid_operator_form" << "operatorForm";
+        << QByteArray(R"({"template":"labels/t.talv","printer":"p","operatorForm":"x"})")
+        << "automation job operatorForm must be an object." << "invalid_operator_form" << "operatorForm";
     QTest::newRow("operator form value missing")
-        << QByteArray(R"({"template":"t","printer":"p","operatorForm":{"fields":[{"name":"serial","required":true}]}})")
-        << "Automation job operatorForm field 'serial' is required." << "invalid_operator_form" << "operatorForm";
+        << QByteArray(R"({"template":"labels/t.talv","printer":"p","operatorForm":{"fields":[{"name":"serial","required":true}]}})")
+        << "automation job operatorForm field 'serial' is required." << "invalid_operator_form" << "operatorForm";
     QTest::newRow("operator field called template")
-        << QByteArray(R"({"template":"t","printer":"p","operatorForm":{"fields":[{"name":"template","required":true}]}})")
-        << "Automation job operatorForm field 'template' is required." << "missing_template" << "template";
+        << QByteArray(R"({"template":"labels/t.talv","printer":"p","operatorForm":{"fields":[{"name":"template","required":true}]}})")
+        << "automation job operatorForm field 'template' is required." << "invalid_operator_form" << "operatorForm";
 }
 
 void TestJobSubmission::refusedBodies()
@@ -153,6 +159,7 @@ void TestJobSubmission::refusedBodies()
     QFETCH(QString, message);
     QFETCH(QString, code);
     QFETCH(QString, field);
+    message.replace("%1", QFileInfo(m_workspace->filePath("automation/processing")).filePath());
     const QJsonObject details{{"message", message}, {"code", code}, {"field", field}};
 
     const HttpReply submitted = m_server->post("/automation/jobs", body);
@@ -177,7 +184,7 @@ void TestJobSubmission::validationAnswersTheNormalisedJob()
     const QByteArray stateBefore = m_workspace->stateFileBytes();
     const HttpReply withForm = m_server->post(
         "/automation/jobs/validate",
-        R"({"format":5,"template":"t","printer":{"model":"ZD421"},"operatorForm":{"fields":[{"name":" serial "},{"name":"expiry"}],"values":{"serial":"A1"}}})");
+        R"({"format":5,"template":"labels/t.talv","printer":{"model":"ZD421"},"operatorForm":{"fields":[{"name":" serial "},{"name":"expiry"}],"values":{"serial":"A1"}}})");
     QCOMPARE(withForm.status, 200);
     QVERIFY(isCanonicalJson(withForm.body));
     const QJsonObject answer = withForm.json();
@@ -192,7 +199,7 @@ void TestJobSubmission::validationAnswersTheNormalisedJob()
     QCOMPARE(job.value("outputRoute").toString(), QStringLiteral("talv-rip"));
     QVERIFY(!job.contains("jobId") && !job.contains("receivedAt"));
 
-    const HttpReply plain = m_server->post("/automation/jobs/validate", R"({"template":"t","printer":"p"})");
+    const HttpReply plain = m_server->post("/automation/jobs/validate", R"({"template":"labels/t.talv","printer":"p"})");
     QCOMPARE(plain.json().value("operatorFormFieldCount").toInt(), 0);
     QCOMPARE(plain.json().value("runtimeVariableFields").toArray(), QJsonArray());
 
@@ -231,7 +238,7 @@ void TestJobSubmission::storedFileNames()
     QFETCH(QString, jobId);
     // The route ignores the query string.
     const HttpReply reply = m_server->post("/automation/jobs?jobId=other&fileName=other.json",
-                                           R"({"template":"t","printer":"p",)" + extra + "}");
+                                           R"({"template":"labels/t.talv","printer":"p",)" + extra + "}");
     QCOMPARE(reply.status, 201);
     const QJsonObject queued = reply.json().value("queuedJob").toObject();
     QCOMPARE(queued.value("fileName").toString(), fileName);
@@ -243,7 +250,7 @@ void TestJobSubmission::storedFileNames()
 
 void TestJobSubmission::takenNameGetsAFreeVariant()
 {
-    const QByteArray body = R"({"template":"t","printer":"p","fileName":"dup.json"})";
+    const QByteArray body = R"({"template":"labels/t.talv","printer":"p","fileName":"dup.json"})";
     QCOMPARE(m_server->post("/automation/jobs", body).json().value("queuedJob").toObject().value("fileName").toString(),
              QStringLiteral("dup.json"));
     const QJsonObject second = m_server->post("/automation/jobs", body).json().value("queuedJob").toObject();
@@ -254,7 +261,7 @@ void TestJobSubmission::takenNameGetsAFreeVariant()
 
 void TestJobSubmission::everySubmissionIsOneJob()
 {
-    const QByteArray body = R"({"template":"t","printer":"p"})";
+    const QByteArray body = R"({"template":"labels/t.talv","printer":"p"})";
     QCOMPARE(m_server->post("/automation/jobs", body).status, 201);
     QCOMPARE(m_server->post("/automation/jobs", body).status, 201);
     QCOMPARE(m_workspace->files("automation/incoming").size(), 2);
@@ -279,7 +286,7 @@ void TestJobSubmission::storedJobIsCreatedEvenWhenRecordingFails()
     QFETCH(QString, message);
     QFile::remove(m_workspace->filePath(blocked));
     QVERIFY(QDir().mkpath(m_workspace->filePath(blocked) + "/x"));
-    const HttpReply reply = m_server->post("/automation/jobs", R"({"jobId":"kept","template":"t","printer":"p"})");
+    const HttpReply reply = m_server->post("/automation/jobs", R"({"jobId":"kept","template":"labels/t.talv","printer":"p"})");
     // The job will be claimed; a failure answer would make the client send it again.
     QCOMPARE(reply.status, 201);
     QVERIFY2(reply.json().value("warning").toString().contains(message), reply.body.constData());
@@ -290,7 +297,7 @@ void TestJobSubmission::storedJobIsCreatedEvenWhenRecordingFails()
 void TestJobSubmission::unwritableQueueIsReported()
 {
     QVERIFY(QDir(m_workspace->filePath("automation/incoming")).removeRecursively());
-    const HttpReply reply = m_server->post("/automation/jobs", R"({"template":"t","printer":"p"})");
+    const HttpReply reply = m_server->post("/automation/jobs", R"({"template":"labels/t.talv","printer":"p"})");
     QCOMPARE(reply.status, 400);
     QCOMPARE(reply.json().value("error").toString(), QStringLiteral("could not create automation job."));
     QCOMPARE(reply.json().value("errorCode").toString(), QStringLiteral("automation_job_error"));

@@ -10,7 +10,7 @@ using namespace talv::server::test;
 
 namespace {
 
-const QByteArray kJob = R"({"template":"t.talv","printer":"p"})";
+const QByteArray kJob = R"({"template":"labels/t.talv","printer":"p"})";
 
 QByteArray rawRequest(const QByteArray &method, const QByteArray &target, const QList<QByteArray> &headerLines,
                       const QByteArray &body = QByteArray())

@@ -1,6 +1,7 @@
 // Connection limits of the REST server, with short limits so that the test runs in moments:
-// an idle connection is answered 408 and closed, so is one whose request head is not complete
-// in time however its bytes trickle in, and connections above the cap are answered 503.
+// an idle connection is answered 408 and closed, so is one whose request head, or whole request,
+// is not complete in time however its bytes trickle in; a client that may not use the API is
+// refused as soon as its head has arrived; and connections above the cap are answered 503.
 #include "RestServer.h"
 #include "RestTestSupport.h"
 
@@ -27,11 +28,15 @@ private slots:
     void idleSocketsCannotHoldTheServer();
     void idleSocketsCannotHoldTheRealServer();
     void connectionsAboveTheCapAreRefused();
+    void refusedClientsAreAnsweredAtTheHead();
+    void trickledBodyKeepsItsDeadline();
+    void slowClientsWithoutTokenCannotStarveTheRealServer();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workspace;
     std::unique_ptr<QTcpServer> m_listener;
-    void serve(int idleTimeoutMs, int maxConnections, int headTimeoutMs = 5000);
+    void serve(int requestTimeoutMs, int maxConnections, int headTimeoutMs = 5000,
+               const QString &token = QString());
     QTcpSocket *connectClient();
     QByteArray readUntilClosed(QTcpSocket *socket);
 };
@@ -43,12 +48,13 @@ void TestRestConnections::init()
     QVERIFY(m_listener->listen(QHostAddress::LocalHost, 0));
 }
 
-void TestRestConnections::serve(int idleTimeoutMs, int maxConnections, int headTimeoutMs)
+void TestRestConnections::serve(int requestTimeoutMs, int maxConnections, int headTimeoutMs, const QString &token)
 {
     RestServerSettings settings;
+    settings.token = token;
     settings.workspace = m_workspace->path();
     settings.headTimeoutMs = headTimeoutMs;
-    settings.idleTimeoutMs = idleTimeoutMs;
+    settings.requestTimeoutMs = requestTimeoutMs;
     settings.maxConnections = maxConnections;
     new RestServer(m_listener.get(), settings, m_listener.get());
 }
@@ -185,6 +191,129 @@ void TestRestConnections::connectionsAboveTheCapAreRefused()
     QTRY_VERIFY(fourth->state() == QAbstractSocket::ConnectedState);
     fourth->write("GET /health HTTP/1.1\r\n\r\n");
     QCOMPARE(parseHttpReply(readUntilClosed(fourth)).status, 200);
+}
+
+void TestRestConnections::refusedClientsAreAnsweredAtTheHead()
+{
+    // Deadlines far off: an answer within moments is the head's verdict, not a time-out.
+    serve(60000, 64, 60000, QStringLiteral("s3cret"));
+    const QByteArray port = QByteArray::number(m_listener->serverPort());
+    struct Case
+    {
+        QByteArray head;
+        int status;
+    };
+    const QList<Case> cases = {
+        {"POST /automation/jobs HTTP/1.1\r\nHost: attacker.example\r\nContent-Length: 5000\r\n\r\n{", 403},
+        {"POST /automation/jobs HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nOrigin: http://evil.example\r\n"
+         "Authorization: Bearer s3cret\r\nContent-Length: 5000\r\n\r\n{", 403},
+        {"POST /automation/jobs HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nContent-Length: 5000\r\n\r\n{", 401},
+        {"POST /automation/jobs HTTP/1.1\r\nHost: 127.0.0.1:" + port
+             + "\r\nAuthorization: Bearer wrong\r\nContent-Length: 5000\r\n\r\n",
+         401},
+    };
+    QList<QTcpSocket *> sockets;
+    for (const Case &c : cases) {
+        QTcpSocket *socket = connectClient();
+        QTRY_VERIFY(socket->state() == QAbstractSocket::ConnectedState);
+        socket->write(c.head);
+        sockets.append(socket);
+    }
+    for (int i = 0; i < cases.size(); ++i) {
+        const auto reply = parseHttpReply(readUntilClosed(sockets.at(i)));
+        QCOMPARE(reply.status, cases.at(i).status);
+    }
+    QVERIFY(QDir(m_workspace->filePath("automation/incoming")).isEmpty());
+
+    // The token's owner still sends a body, in as many pieces as it likes.
+    QTcpSocket *allowed = connectClient();
+    QTRY_VERIFY(allowed->state() == QAbstractSocket::ConnectedState);
+    allowed->write("GET /health HTTP/1.1\r\nHost: 127.0.0.1:" + port
+                   + "\r\nAuthorization: Bearer s3cret\r\nContent-Length: 4\r\n\r\nab");
+    QTest::qWait(100);
+    QCOMPARE(allowed->bytesAvailable(), 0);
+    allowed->write("cd");
+    QCOMPARE(parseHttpReply(readUntilClosed(allowed)).status, 200);
+}
+
+void TestRestConnections::trickledBodyKeepsItsDeadline()
+{
+    serve(800, 64, 5000);
+    QTcpSocket *trickle = connectClient();
+    QTRY_VERIFY(trickle->state() == QAbstractSocket::ConnectedState);
+    trickle->write("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+    // A byte every 50 ms, each of which would restart an idle time: the answer comes while they
+    // still come, at the request's deadline.
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (!answer.contains("\r\n\r\n") && clock.elapsed() < 10000) {
+        QTest::qWait(50);
+        trickle->write("x");
+        answer += trickle->readAll();
+    }
+    QVERIFY2(answer.contains("\r\n\r\n"), "no answer while the body trickled in");
+    const auto reply = parseHttpReply(answer + readUntilClosed(trickle));
+    QCOMPARE(reply.status, 408);
+    QCOMPARE(reply.json().value("error").toString(), QStringLiteral("request not completed within 800 ms."));
+}
+
+void TestRestConnections::slowClientsWithoutTokenCannotStarveTheRealServer()
+{
+    // The program's 64 places, each taken by a client that names a foreign host, has no token and
+    // sends its body a byte at a time; an authorised client keeps getting its answers.
+    talv::server::test::TestWorkspace workspace;
+    talv::server::test::RestServerProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TALV_LABEL_SERVER_TOKEN"), QStringLiteral("s3cret"));
+    QVERIFY(server.start(workspace.path(), {}, environment));
+    QList<QTcpSocket *> slow;
+    for (int i = 0; i < 64; ++i) {
+        auto *socket = new QTcpSocket(this);
+        socket->connectToHost(QHostAddress::LocalHost, server.port());
+        slow.append(socket);
+    }
+    QTRY_VERIFY(std::all_of(slow.begin(), slow.end(),
+                            [](QTcpSocket *socket) { return socket->state() == QAbstractSocket::ConnectedState; }));
+    for (int i = 0; i < slow.size(); ++i) {
+        slow.at(i)->write(QByteArray("POST /automation/jobs HTTP/1.1\r\n")
+                          + (i % 2 ? "Host: attacker.example\r\n" : "")
+                          + "Content-Length: 100000\r\n\r\n{");
+    }
+    // Each is refused as soon as its head is in, long before its body or any deadline.
+    QByteArray answers[64];
+    const auto answered = [&slow, &answers] {
+        bool all = true;
+        for (int i = 0; i < slow.size(); ++i) {
+            answers[i] += slow.at(i)->readAll();
+            all = all && parseHttpReply(answers[i]).json().contains("error");
+        }
+        return all;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered(), 15000);
+    for (int i = 0; i < slow.size(); ++i)
+        QCOMPARE(parseHttpReply(answers[i]).status, i % 2 ? 403 : 401);
+    const QList<QByteArray> authorised = {"Authorization: Bearer s3cret"};
+    QElapsedTimer attack;
+    attack.start();
+    int served = 0;
+    while (attack.elapsed() < 3000) {
+        for (QTcpSocket *socket : slow) {
+            socket->write("x");
+            socket->readAll();
+        }
+        // A generous bound: it shows that the places are not held, not how fast the server is.
+        QElapsedTimer clock;
+        clock.start();
+        int status = 0;
+        while ((status = server.get("/state", authorised).status) != 200 && clock.elapsed() < 20000)
+            QTest::qWait(100);
+        QCOMPARE(status, 200);
+        ++served;
+        QTest::qWait(200);
+    }
+    QVERIFY(served >= 2);
+    qDeleteAll(slow);
 }
 
 QTEST_GUILESS_MAIN(TestRestConnections)

@@ -9,7 +9,7 @@ using namespace talv::server::test;
 
 namespace {
 
-const QByteArray kJob = R"({"template":"t.talv","printer":"p"})";
+const QByteArray kJob = R"({"template":"labels/t.talv","printer":"p"})";
 
 QByteArray submission(quint16 port, const QByteArray &body = kJob)
 {
@@ -29,6 +29,7 @@ private slots:
     void healthIsExact();
     void notFound_data();
     void notFound();
+    void everyAdvertisedRouteIsServed();
     void servedWithoutVersionHostOrWithQuery();
     void requestInPiecesIsAnsweredOnce();
     void bodyIsAwaitedAndExtraBytesIgnored();
@@ -74,7 +75,7 @@ void TestRestFraming::notFound_data()
     QTest::addColumn<QByteArray>("target");
     QTest::newRow("lower-case method") << QByteArray("get") << QByteArray("/health");
     QTest::newRow("trailing slash") << QByteArray("GET") << QByteArray("/health/");
-    QTest::newRow("advertised preview") << QByteArray("POST") << QByteArray("/automation/preview");
+    QTest::newRow("preview, never served") << QByteArray("POST") << QByteArray("/automation/preview");
     QTest::newRow("unknown path") << QByteArray("GET") << QByteArray("/nothing");
     QTest::newRow("GET of a POST route") << QByteArray("GET") << QByteArray("/automation/jobs/claim");
     QTest::newRow("POST of a GET route") << QByteArray("POST") << QByteArray("/health");
@@ -92,6 +93,29 @@ void TestRestFraming::notFound()
     QCOMPARE(reply.reason, QByteArray("Not Found"));
     QCOMPARE(reply.body, QByteArray("{\"error\":\"endpoint not found.\"}"));
     QVERIFY(reply.closed);
+}
+
+// What /state lists and the schema names as endpoints, the server answers: no client is sent to
+// a route that answers 404.
+void TestRestFraming::everyAdvertisedRouteIsServed()
+{
+    const QJsonObject state = m_server->get("/state").json();
+    QStringList advertised;
+    for (const QJsonValue &endpoint : state.value("endpoints").toArray())
+        advertised.append(endpoint.toString());
+    const QJsonObject schema = m_server->get("/automation/schema").json();
+    for (auto it = schema.constBegin(); it != schema.constEnd(); ++it) {
+        if (it.key().endsWith(QLatin1String("Endpoint")))
+            advertised.append(it.value().toString());
+    }
+    QVERIFY(advertised.size() > 20);
+    for (const QString &endpoint : advertised) {
+        const QStringList parts = endpoint.split(QLatin1Char(' '));
+        QCOMPARE(parts.size(), 2);
+        const HttpReply reply = exchange(m_server->port(), {request(parts.first().toLatin1(), parts.last().toLatin1(),
+                                                                    m_server->port(), "{}")});
+        QVERIFY2(reply.answered && reply.status != 404, qPrintable(endpoint));
+    }
 }
 
 void TestRestFraming::servedWithoutVersionHostOrWithQuery()
@@ -121,7 +145,7 @@ void TestRestFraming::bodyIsAwaitedAndExtraBytesIgnored()
     const quint16 port = m_server->port();
     // The length is named in lower case: header names count in any letter case.
     const QByteArray whole = submission(port).replace("Content-Length:", "content-length:");
-    QVERIFY(whole.contains("content-length: 35"));
+    QVERIFY(whole.contains("content-length: 42"));
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     QVERIFY(socket.waitForConnected(5000));
@@ -149,7 +173,7 @@ void TestRestFraming::bodyIsAwaitedAndExtraBytesIgnored()
     const QString stored = reply.json().value("queuedJob").toObject().value("path").toString();
     QFile file(stored);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("template").toString(), QStringLiteral("t.talv"));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("template").toString(), QStringLiteral("labels/t.talv"));
 }
 
 void TestRestFraming::refusedRequestsChangeNothing_data()
