@@ -2,9 +2,13 @@
 
 #include "HttpAnswer.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -86,6 +90,7 @@ public:
     QTimer request;
     QTimer idle;
     bool answered = false;
+    bool handling = false; // complete, its route running
     bool accessDecided = false;
     bool sendingClosed = false;
     std::function<void()> releasePlace;
@@ -100,7 +105,17 @@ RestServer::RestServer(QTcpServer *listener, const RestServerSettings &settings,
     , m_context{settings.workspace, settings.batchExecutable,
                 RestAccess(listener->serverAddress(), listener->serverPort(), settings.token)}
 {
+    // A route that waits for a pass holds its thread meanwhile: those have a few threads of
+    // their own, and queries and submissions keep theirs.
+    m_queries.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_passes.setMaxThreadCount(4);
     connect(listener, &QTcpServer::newConnection, this, &RestServer::acceptConnections);
+}
+
+RestServer::~RestServer()
+{
+    m_queries.waitForDone();
+    m_passes.waitForDone();
 }
 
 void RestServer::acceptConnections()
@@ -149,7 +164,7 @@ void RestServer::readRequest(QObject *connectionObject)
 {
     auto *connection = static_cast<Connection *>(connectionObject);
     QTcpSocket *socket = connection->socket;
-    if (connection->answered) {
+    if (connection->answered || connection->handling) {
         socket->readAll();
         return;
     }
@@ -176,9 +191,35 @@ void RestServer::readRequest(QObject *connectionObject)
         connection->finish(refusal(parsed.refusalStatus, parsed.refusalReason, parsed.refusalMessage));
         return;
     case HttpParseStatus::Complete:
-        connection->finish(httpMessage(routeRestRequest(m_context, parsed.request)));
+        answer(connection, parsed.request);
         return;
     }
+}
+
+void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
+{
+    auto *connection = static_cast<Connection *>(connectionObject);
+    if (isTokenExemptRoute(request.method, request.path)) {
+        connection->finish(httpMessage(routeRestRequest(m_context, request)));
+        return;
+    }
+    // In: its deadlines are over, however long the route takes.
+    connection->handling = true;
+    connection->head.stop();
+    connection->request.stop();
+    const QPointer<Connection> target(connection);
+    QThreadPool &pool = isPassRoute(request.method, request.path) ? m_passes : m_queries;
+    pool.start([this, target, request] {
+        const QByteArray message = httpMessage(routeRestRequest(m_context, request));
+        // Back on the connection's thread; a client that went meanwhile gets nothing.
+        QMetaObject::invokeMethod(
+            this,
+            [target, message] {
+                if (target)
+                    target->finish(message);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace server

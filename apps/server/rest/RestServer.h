@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 class QTcpServer;
 
@@ -28,12 +29,17 @@ struct RestServerSettings
 // Serves the REST API on a listening server: one request per connection. Access (Host, Origin,
 // token) is decided as soon as the request head has arrived, and a refused request is answered
 // then, before any body; an allowed one is handled to completion when its last byte arrives,
-// answered once, then the connection is closed.
+// answered once, then the connection is closed. The connections are served on the thread of
+// the listening server; the routes run on threads of their own (those that may wait for a
+// worker pass apart from the others), so that no request waits behind another's work or a pass
+// it has nothing to do with. The health check is answered at once.
 class RestServer : public QObject
 {
     Q_OBJECT
 public:
     RestServer(QTcpServer *listener, const RestServerSettings &settings, QObject *parent = nullptr);
+    // Waits for the routes under way; their answers go nowhere.
+    ~RestServer() override;
 
     // Connections whose request is still being read: the ones the cap counts. An answered
     // connection that drains the peer's last bytes holds no place.
@@ -42,11 +48,14 @@ public:
 private:
     void acceptConnections();
     void readRequest(QObject *connection);
+    void answer(QObject *connection, const HttpRequest &request);
 
     QTcpServer *m_listener;
     RestServerSettings m_settings;
     RestContext m_context;
     int m_openConnections = 0;
+    QThreadPool m_queries;
+    QThreadPool m_passes;
 };
 
 } // namespace server
