@@ -5,7 +5,8 @@
 // "GET /health" asked every 10 ms meanwhile, beside "GET /health" on the same server idle.
 //
 // With TALV_BASELINE_BIN naming the bin folder of an earlier build, its server (and its batch
-// renderer) runs the same rounds, taking turns with this build's.
+// renderer) runs the same rounds, taking turns with this build's. BENCH_CLIENTS (a comma list)
+// sets the client counts.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -218,6 +220,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir root;
+    // BENCH_KEEP keeps the workspaces and their logs, to look at afterwards.
+    root.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));
+    if (!root.autoRemove())
+        std::printf("workspaces in %s\n", qPrintable(root.path()));
+    QList<int> counts = { 1, 8, 32 };
+    if (qEnvironmentVariableIsSet("BENCH_CLIENTS")) {
+        counts.clear();
+        for (const QString &count : qEnvironmentVariable("BENCH_CLIENTS").split(QLatin1Char(',')))
+            counts.append(count.toInt());
+    }
     const QString fakeBin = root.filePath(QStringLiteral("fake-bin"));
     QDir().mkpath(fakeBin);
     QFile lp(fakeBin + QStringLiteral("/lp"));
@@ -244,7 +256,7 @@ int main(int argc, char **argv)
     std::printf("%-7s %-7s %9s %12s %12s %12s %12s %12s\n", "build", "clients", "jobs/s", "submit p50", "submit p99",
         "health p50", "health p99", "idle p99");
     int status = 0;
-    for (int clients : { 1, 8, 32 }) {
+    for (int clients : std::as_const(counts)) {
         for (const Build &build : builds) {
             const QString folder = root.filePath(QStringLiteral("%1-%2").arg(QString::fromLatin1(build.name)).arg(clients));
             QDir().mkpath(folder);
