@@ -21,6 +21,11 @@ endif()
 if(NOT EXISTS "${CMAKE_BINARY_DIR}/tests/lib")
     file(CREATE_LINK "${CMAKE_BINARY_DIR}/lib" "${CMAKE_BINARY_DIR}/tests/lib" SYMBOLIC)
 endif()
+# Benchmarks that read the template database find it the same way.
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+if(NOT EXISTS "${CMAKE_BINARY_DIR}/bench/share")
+    file(CREATE_LINK "${CMAKE_BINARY_DIR}/share" "${CMAKE_BINARY_DIR}/bench/share" SYMBOLIC)
+endif()
 
 add_compile_options(-Wall -Wextra)
 if(TALV_WERROR)

@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins libqt6opengl6-dev qt6-base-private-dev
     libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev libsqliteodbc
     libzint-dev libqrencode-dev liblcms2-dev zlib1g-dev libzip-dev
-    cups cups-client cups-daemon cups-filters
+    cups cups-client cups-daemon cups-filters curl iproute2
     fonts-dejavu-core
     poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools liblcms2-utils
     python3-zxing-cpp python3-pil python3-reportlab

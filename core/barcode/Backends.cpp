@@ -132,7 +132,8 @@ const Backends::StyleRow *Backends::styleTable(std::size_t *count)
         { "zint", "dpi", QT_TR_NOOP("Deutsche Post Identcode"), TT | C | F, "12345678901", 11,
             &Zint::Dpi::create },
         { "zint", "dotcode", QT_TR_NOOP("DotCode"), C | F, "0000000000", 10, &Zint::Dotcode::create },
-        { "zint", "dpd", QT_TR_NOOP("DPD Code"), TT | C | F, "000000000000000000000000000", 27,
+        // An identifier character, then 27 letters and digits: zint 2.11 takes only these 28.
+        { "zint", "dpd", QT_TR_NOOP("DPD Code"), TT | C | F, "%000000000000000000000000000", 28,
             &Zint::Dpd::create },
         { "zint", "kix", QT_TR_NOOP("Dutch Post KIX Code"), F, "0000000000", 10, &Zint::Kix::create },
         { "zint", "ean", QT_TR_NOOP("EAN"), TT | C, "123456789012", 12, &Zint::Ean::create },

@@ -3,6 +3,7 @@
 #include <talv/plugins/Gs1Checks.h>
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <zint.h>
 
@@ -11,6 +12,12 @@
 namespace quorvel::barcode::Zint {
 
 namespace {
+
+// zint's reasons are diagnostics: every build logs its refusals here, also the designer's
+// preview of unmerged data and a style's example, which no user asked to print. A refused label
+// is reported by whoever prints it, with errorText(). Off unless asked for
+// (QT_LOGGING_RULES="talv.barcode.zint.debug=true").
+Q_LOGGING_CATEGORY(zintLog, "talv.barcode.zint", QtInfoMsg)
 
 const double MinSize = 5;
 const double HexagonHeightPerDiameter = 1.1547005383792515; // 2 / sqrt(3): zint gives the flat diameter
@@ -94,7 +101,7 @@ void Base::vectorize(
     // a different symbol than the one chosen, so such data is invalid for the style instead.
     if (!ZBarcode_ValidID(mSymbology)) {
         mErrorText = "symbology " + std::to_string(mSymbology) + " is not in the linked zint";
-        qDebug().noquote() << QStringLiteral(
+        qCDebug(zintLog).noquote() << QStringLiteral(
             "Zint::ZBarcode_ValidID: symbology %1 is not in the linked zint %2")
                                   .arg(mSymbology)
                                   .arg(ZBarcode_Version());
@@ -104,7 +111,8 @@ void Base::vectorize(
 
     zint_symbol *symbol = ZBarcode_Create();
     if (!symbol) {
-        qDebug().noquote() << "Zint::ZBarcode_Create: out of memory";
+        mErrorText = "out of memory";
+        qCDebug(zintLog).noquote() << "Zint::ZBarcode_Create: out of memory";
         setIsDataValid(false);
         return;
     }
@@ -120,7 +128,7 @@ void Base::vectorize(
     if (gs1) {
         input = gs1Input(cookedData, &mErrorText);
         if (!mErrorText.empty()) {
-            qDebug().noquote() << QStringLiteral("Zint::GS1: ") + QString::fromStdString(mErrorText);
+            qCDebug(zintLog).noquote() << QStringLiteral("Zint::GS1: ") + QString::fromStdString(mErrorText);
             ZBarcode_Delete(symbol);
             setIsDataValid(false);
             clear();
@@ -181,7 +189,7 @@ void Base::vectorizeVector(zint_symbol *symbol, double &w, double &h)
 void Base::fail(const char *call, const zint_symbol *symbol)
 {
     mErrorText = symbol->errtxt;
-    qDebug().noquote() << QString::fromLatin1(call) + QString::fromUtf8(symbol->errtxt);
+    qCDebug(zintLog).noquote() << QString::fromLatin1(call) + QString::fromUtf8(symbol->errtxt);
     setIsDataValid(false);
     clear();
 }

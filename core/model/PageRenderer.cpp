@@ -157,6 +157,13 @@ void PageRenderer::setObjectFilter(ObjectFilter filter)
     emit changed();
 }
 
+void PageRenderer::setRecordNumbers(const QList<int> &numbers)
+{
+    mRecordNumbers = numbers;
+    invalidate();
+    emit changed();
+}
+
 void PageRenderer::setDotGrid(int dotsPerInch)
 {
     dotsPerInch = std::max(0, dotsPerInch);
@@ -267,7 +274,7 @@ void PageRenderer::ensureWalkCache() const
         // A problem names the record by its place in the source, whatever is unticked.
         for (int i = 0; i < mBaseRecords.size(); ++i) {
             if (mBaseRecords.at(i).isSelected())
-                mSelectedRecordNumbers.append(i + 1);
+                mSelectedRecordNumbers.append(mRecordNumbers.isEmpty() ? i + 1 : mRecordNumbers.value(i, -1));
         }
     } else {
         mBaseRecords.clear();
@@ -334,44 +341,77 @@ void PageRenderer::printPage(QPainter *painter, int page) const
         dotGrid.dotsToWorld
             = QTransform::fromScale(72.0 / mDotGridDpi, 72.0 / mDotGridDpi) * painter->worldTransform();
 
-    if (mNCopies >= 1 && page >= 0 && mNLabelsPerPage > 0 && mNItems > 0) {
-        ensureWalkCache();
-
-        // Resume from the nearest known page start at or before this page.
-        const int known = int(std::min<qsizetype>(page, mPageStarts.size() - 1));
-        Variables variables;
-        static_cast<QMap<QString, Variable> &>(variables) = mPageStarts[known].variables;
-        static const merge::Record kNoRecord;
-
-        for (int item = mPageStarts[known].item; item < mNItems; ++item) {
-            const int pos = position(item);
-            const int itemPage = pos / mNLabelsPerPage;
-            while (mPageStarts.size() <= itemPage)
-                mPageStarts.append(PageStart { item, variables });
-            if (itemPage > page)
-                break;
-            if (itemPage == page) {
-                int recordIndex = -1;
-                if (mIsMerge) {
-                    recordIndex = mIsCollated ? item % mNItemsPerGroup : item / mNItemsPerGroup;
-                    // Records that changed without a signal: the counts are stale, stop.
-                    if (recordIndex >= mSelectedRecords.size())
-                        break;
-                }
-                const merge::Record &record = recordIndex >= 0 ? mSelectedRecords.at(recordIndex) : kNoRecord;
-                collectProblems(page, item, recordIndex, record, variables, &problems);
-                paintLabel(
-                    painter, pos % mNLabelsPerPage, record, variables, mDotGridDpi > 0 ? &dotGrid : nullptr);
-            }
-            advanceVariables(&variables, item);
-        }
-    }
+    walk(page, page,
+        [&](int item, int pos, int recordIndex, const merge::Record &record, const Variables &variables) {
+            collectProblems(page, item, recordIndex, record, variables, &problems);
+            paintLabel(painter, pos % mNLabelsPerPage, record, variables, mDotGridDpi > 0 ? &dotGrid : nullptr);
+        });
 
     if (problems.isEmpty())
         mPageProblems.remove(page);
     else
         mPageProblems.insert(page, problems);
     painter->restore();
+}
+
+void PageRenderer::walk(int firstPage, int lastPage, const LabelVisit &visit) const
+{
+    if (mNCopies < 1 || firstPage < 0 || lastPage < firstPage || mNLabelsPerPage <= 0 || mNItems <= 0)
+        return;
+    ensureWalkCache();
+
+    // Resume from the nearest known page start at or before the first page.
+    const int known = int(std::min<qsizetype>(firstPage, mPageStarts.size() - 1));
+    Variables variables;
+    static_cast<QMap<QString, Variable> &>(variables) = mPageStarts[known].variables;
+    static const merge::Record kNoRecord;
+
+    for (int item = mPageStarts[known].item; item < mNItems; ++item) {
+        const int pos = position(item);
+        const int itemPage = pos / mNLabelsPerPage;
+        while (mPageStarts.size() <= itemPage)
+            mPageStarts.append(PageStart { item, variables });
+        if (itemPage > lastPage)
+            break;
+        if (itemPage >= firstPage) {
+            int recordIndex = -1;
+            if (mIsMerge) {
+                recordIndex = mIsCollated ? item % mNItemsPerGroup : item / mNItemsPerGroup;
+                // Records that changed without a signal: the counts are stale, stop.
+                if (recordIndex >= mSelectedRecords.size())
+                    break;
+            }
+            const merge::Record &record = recordIndex >= 0 ? mSelectedRecords.at(recordIndex) : kNoRecord;
+            visit(item, pos, recordIndex, record, variables);
+        }
+        advanceVariables(&variables, item);
+    }
+}
+
+QList<PageRenderer::Label> PageRenderer::labels(int firstPage, int lastPage) const
+{
+    QList<Label> result;
+    if (!mModel)
+        return result;
+    walk(firstPage, lastPage,
+        [&](int item, int pos, int recordIndex, const merge::Record &record, const Variables &variables) {
+            result.append(Label { item, pos / mNLabelsPerPage, pos % mNLabelsPerPage, recordIndex, record,
+                variables });
+        });
+    return result;
+}
+
+void PageRenderer::printLabel(QPainter *painter, const Label &label) const
+{
+    if (!mModel)
+        return;
+    Variables variables;
+    static_cast<QMap<QString, Variable> &>(variables) = label.variables;
+    DotGrid dotGrid;
+    if (mDotGridDpi > 0)
+        dotGrid.dotsToWorld
+            = QTransform::fromScale(72.0 / mDotGridDpi, 72.0 / mDotGridDpi) * painter->worldTransform();
+    paintLabel(painter, label.slot, label.record, variables, mDotGridDpi > 0 ? &dotGrid : nullptr);
 }
 
 void PageRenderer::collectProblems(int page, int item, int recordIndex, const merge::Record &record,

@@ -68,6 +68,7 @@ public:
     bool printReverse() const { return mPrintReverse; }
     // The page that printPage(QPainter*) paints.
     void setIPage(int iPage);
+    int iPage() const { return mIPage; }
     // Paints only the objects the filter accepts, visible or not, placed on every label as
     // the full page places them: what a prepress mask draws to register with the printed
     // sheet. An empty filter paints the document's visible objects.
@@ -78,6 +79,11 @@ public:
     // 0, the default, draws them at their exact widths, as a PDF or SVG needs.
     void setDotGrid(int dotsPerInch);
     int dotGrid() const { return mDotGridDpi; }
+    // The numbers that problems name the merge source's records by, one for each record in the
+    // source's order, where the user's records are not the source's own (an automation job's
+    // "data", of which the source holds the records chosen, sorted and copied). Empty, the
+    // default: each record's 1-based place in the source.
+    void setRecordNumbers(const QList<int> &numbers);
 
     // How a label's design lies on the page relative to the label's origin: turned for a
     // rotated document, mirrored for reverse printing. A design point p prints at
@@ -110,6 +116,28 @@ public:
 
     void updateNPages();
 
+    // One label of the run as printPage() paints it: its item (from 0), its page and position on
+    // that page (the slot of the frame's origins), the selected record it shows (index -1 and an
+    // empty record without merge data) and the variables as they stand for it, counters
+    // advanced. What a prepress plate or a proof of "the label as it prints" draws from.
+    struct Label
+    {
+        int item = -1;
+        int page = -1;
+        int slot = -1;
+        int recordIndex = -1;
+        merge::Record record;
+        QMap<QString, Variable> variables;
+    };
+    // The labels of the pages first to last (inclusive), in run order; empty when the run has
+    // no label there.
+    QList<Label> labels(int firstPage, int lastPage) const;
+    // Paints one label of the run alone, exactly where and as printPage() paints it on its page
+    // (the painter maps page points to its device): placed, clipped to its shape, turned with
+    // the document, with its record and variables and the object filter; nothing is noted in
+    // problems().
+    void printLabel(QPainter *painter, const Label &label) const;
+
     // What went wrong in the pages painted since the last change of document or counts
     // (print() starts afresh): first a merge source that could not be read, then every
     // object that could not be output, in page, label and list order. Painting a page again
@@ -139,6 +167,12 @@ private:
     // had walked there.
     void adoptWalk(const PageRenderer &from, int page) const;
     bool printPdfInParts(const QString &path, int threads, QString *errorMessage) const;
+    // Walks the run from the nearest known page start up to the end of lastPage, advancing the
+    // variables, and calls visit for every label on the pages first to last: the one walk of
+    // printPage() and labels(). Stops early when the records changed behind its back.
+    using LabelVisit = std::function<void(int item, int pos, int recordIndex, const merge::Record &record,
+        const Variables &variables)>;
+    void walk(int firstPage, int lastPage, const LabelVisit &visit) const;
     // Rebuilds the cached records and page starts when the document's variables or records
     // changed behind the renderer's back.
     void ensureWalkCache() const;
@@ -172,6 +206,7 @@ private:
     int mDotGridDpi = 0;
     QList<Point> mOrigins;
     ObjectFilter mObjectFilter;
+    QList<int> mRecordNumbers;
 
     // Memo of the walk, invisible to callers: painting stays const.
     mutable bool mWalkValid = false;

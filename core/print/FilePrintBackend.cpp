@@ -1,5 +1,7 @@
 #include "print/FilePrintBackend.h"
 
+#include "print/SiblingTemporary.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,12 +21,35 @@ const QString FilePrintBackend::SIDECAR_SUFFIX = QStringLiteral(".job.json");
 
 namespace {
 
-const QString TMP_SUFFIX = QStringLiteral(".tmp");
-
 bool fail(PrintResult &result, const QString &message)
 {
     result.errors << message;
     return false;
+}
+
+// Fills a temporary of createSiblingTemporary() with the bytes of source, or with data when
+// source is empty; removes it on failure.
+bool fillTemporary(const QString &temporary, const QString &source, const QByteArray &data)
+{
+    QFile out(temporary);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (written && source.isEmpty()) {
+        written = out.write(data) == data.size();
+    } else if (written) {
+        QFile in(source);
+        written = in.open(QIODevice::ReadOnly);
+        while (written && !in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 20);
+            written = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+    }
+    written = written && out.flush();
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -86,10 +111,9 @@ bool FilePrintBackend::printFile(
     }
 
     const QString payloadPath = nextOutputPath(printerId, filePath);
-    const QString tmpPath = payloadPath + TMP_SUFFIX;
-    QFile::remove(tmpPath);
-    if (!QFile::copy(filePath, tmpPath)) {
-        QFile::remove(tmpPath);
+    // A temporary of its own: a file that merely has the name "<payload>.tmp" is left alone.
+    const QString tmpPath = createSiblingTemporary(payloadPath);
+    if (tmpPath.isEmpty() || !fillTemporary(tmpPath, filePath, QByteArray())) {
         return fail(result, QStringLiteral("Could not copy print file into spool directory."));
     }
     QFile::remove(payloadPath);
@@ -156,17 +180,9 @@ bool FilePrintBackend::writeJobMetadata(const QString &sidecarPath, const QStrin
     job.insert(QStringLiteral("colorMode"), settings.colorMode);
     job.insert(QStringLiteral("options"), QJsonObject::fromVariantMap(settings.options));
 
-    const QString tmpPath = sidecarPath + TMP_SUFFIX;
-    QFile::remove(tmpPath);
-    QFile file(tmpPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(job).toJson(QJsonDocument::Indented);
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(tmpPath);
+    const QString tmpPath = createSiblingTemporary(sidecarPath);
+    if (tmpPath.isEmpty()
+        || !fillTemporary(tmpPath, QString(), QJsonDocument(job).toJson(QJsonDocument::Indented))) {
         return false;
     }
     QFile::remove(sidecarPath);

@@ -37,10 +37,10 @@ long openFlags(const char *fdinfo)
 
 // Whether the process has the file (device and inode) open for writing: false also when its
 // descriptors cannot be read.
-bool writesTo(const char *pid, dev_t device, ino_t inode)
+bool writesTo(long pid, dev_t device, ino_t inode)
 {
     char folder[64];
-    std::snprintf(folder, sizeof folder, "/proc/%s/fd", pid);
+    std::snprintf(folder, sizeof folder, "/proc/%ld/fd", pid);
     DIR *descriptors = ::opendir(folder);
     if (!descriptors)
         return false;
@@ -48,14 +48,15 @@ bool writesTo(const char *pid, dev_t device, ino_t inode)
     while (const dirent *entry = ::readdir(descriptors)) {
         if (entry->d_name[0] == '.')
             continue;
-        char link[128];
+        // Room for the folder and the longest name an entry may have.
+        char link[sizeof folder + sizeof entry->d_name + 1];
         std::snprintf(link, sizeof link, "%s/%s", folder, entry->d_name);
         struct stat target = {};
         // stat() follows the descriptor to the file it has open, wherever it has been moved.
         if (::stat(link, &target) != 0 || target.st_dev != device || target.st_ino != inode)
             continue;
-        char fdinfo[128];
-        std::snprintf(fdinfo, sizeof fdinfo, "/proc/%s/fdinfo/%s", pid, entry->d_name);
+        char fdinfo[sizeof folder + sizeof entry->d_name + 8];
+        std::snprintf(fdinfo, sizeof fdinfo, "/proc/%ld/fdinfo/%s", pid, entry->d_name);
         const long flags = openFlags(fdinfo);
         if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
             writing = true;
@@ -89,7 +90,7 @@ FileWriters fileWriters(const QString &path)
         if (::access(folder, R_OK | X_OK) != 0)
             continue;
         lookedAtAny = true;
-        if (writesTo(entry->d_name, file.st_dev, file.st_ino)) {
+        if (writesTo(pid, file.st_dev, file.st_ino)) {
             answer = FileWriters::Writing;
             break;
         }

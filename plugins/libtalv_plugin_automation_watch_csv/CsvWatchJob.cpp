@@ -1,9 +1,9 @@
 #include "CsvWatchJob.h"
 
+#include <talv/plugins/AutomationJobRecords.h>
+
 #include <QFileInfo>
 #include <QJsonArray>
-
-#include <limits>
 
 namespace talv {
 namespace plugins {
@@ -32,23 +32,12 @@ QString cell(const QStringList &row, int column)
     return column < 0 ? QString() : row.value(column).trimmed();
 }
 
-// An optional sign and decimal digits within the signed 32-bit range; anything else is 0.
+// A count as the renderer reads a record's copies (3, +3, 3.00 as a spreadsheet writes it);
+// anything else is 0.
 int wholeNumber(const QString &text)
 {
-    int start = 0;
-    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
-        start = 1;
-    if (start == text.size())
-        return 0;
-    for (int i = start; i < text.size(); ++i) {
-        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
-            return 0;
-    }
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return 0;
-    return int(number);
+    int count = 0;
+    return automationJobCopyCount(text, &count) ? count : 0;
 }
 
 } // namespace

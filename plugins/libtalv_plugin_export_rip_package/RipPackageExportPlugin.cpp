@@ -3,11 +3,14 @@
 #include "ExportFiles.h"
 #include "ExportOptions.h"
 
-#include "prepress/PrintedSheets.h"
-#include "prepress/SeparationRenderer.h"
-#include "prepress/StagedFiles.h"
-#include "prepress/WhiteInkMaskRenderer.h"
+#include "ParallelPages.h"
+#include "PngFile.h"
 
+#include "prepress/SeparationRenderer.h"
+#include "prepress/SheetPlates.h"
+#include "prepress/StagedFiles.h"
+
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/WhiteInkSettings.h"
@@ -18,6 +21,10 @@
 #include <QJsonDocument>
 #include <QMetaObject>
 #include <QSet>
+
+#include <talv/plugins/ExportProgress.h>
+
+#include <vector>
 
 using namespace talv::plugins;
 using quorvel::model::Model;
@@ -65,17 +72,6 @@ QString packageBase(const QString &outputPath)
     if (base.endsWith(QLatin1String(".job")))
         base.chop(4);
     return base.isEmpty() ? QStringLiteral("input") : base;
-}
-
-// The mask of the spot colour among the separations, or a null image when none covers it.
-QImage separationMask(const QList<SpotSeparation> &separations, const quorvel::model::SpotColor &spot)
-{
-    const QString key = SeparationRenderer::spotKey(spot);
-    for (const SpotSeparation &separation : separations) {
-        if (SeparationRenderer::spotKey(separation.spotColor) == key)
-            return separation.mask;
-    }
-    return QImage();
 }
 
 bool hasWhiteRole(const WhiteInkSettings &s)
@@ -150,26 +146,21 @@ bool RipPackageExportPlugin::exportLabels(
     if (!copyInputPayload(inputPath, payloadPath, &staged))
         return false;
 
-    // A package holds one mask per ink for every sheet of its payload: masks are only written when
-    // each sheet's are the same as the first one's.
-    const int sheets = quorvel::model::printedSheetCount(model);
+    // The plates of every sheet of the payload: the white plate and one per spot colour, made on
+    // the machine's cores; sheets whose plates are alike share one file.
     const bool usesWhite = documentUsesWhiteInk(model);
-    const QString whiteMaskName = base + QStringLiteral(".white.png");
-    if (usesWhite) {
-        const QImage mask
-            = quorvel::model::WhiteInkMaskRenderer::renderSheetMask(model, settings.pageSizeMm, settings.dpi);
-        for (int sheet = 1; sheet < sheets && !mask.isNull(); ++sheet) {
-            if (quorvel::model::WhiteInkMaskRenderer::renderSheetMask(
-                    model, settings.pageSizeMm, settings.dpi, sheet)
-                != mask) {
-                refuseUnlikeSheets(sheets, sheet, QStringLiteral("white mask"));
-                return false;
-            }
-        }
-        if (mask.isNull() || !staged.stageImage(packageDir.filePath(whiteMaskName), mask, "PNG")) {
-            log().error(QStringLiteral("Could not write RIP package white mask."));
-            return false;
-        }
+    const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
+    bool cancelled = false;
+    const PackagePlates plates = writePlates(model, settings, packageDir, base, usesWhite, spots, &staged, &cancelled);
+    if (cancelled) {
+        log().error(QStringLiteral("RIP package export cancelled; nothing was written."));
+        return false;
+    }
+    if (!plates.written) {
+        log().error(plates.whiteFailed ? QStringLiteral("Could not write RIP package white mask.")
+                                       : QStringLiteral("Could not write spot separation mask for %1.")
+                                             .arg(plates.failedSpot));
+        return false;
     }
 
     QVariantMap remaining = options;
@@ -190,29 +181,12 @@ bool RipPackageExportPlugin::exportLabels(
     job.insert(QStringLiteral("printerModel"), stringOption(options, QStringLiteral("printerModel")));
     job.insert(QStringLiteral("pageWidthMm"), settings.pageSizeMm.width());
     job.insert(QStringLiteral("pageHeightMm"), settings.pageSizeMm.height());
+    job.insert(QStringLiteral("sheets"), plates.sheets);
     job.insert(QStringLiteral("printer"), jsonObjectOption(options, "printer"));
     job.insert(QStringLiteral("media"), jsonObjectOption(options, "media"));
 
     const QList<QVariant> documentSpots = collectDocumentSpotColors(model);
-    const QList<quorvel::model::SpotColor> spots = SeparationRenderer::collectSpotColors(model);
-    const QList<SpotSeparation> separations
-        = SeparationRenderer::renderSheetSeparations(model, spots, settings.pageSizeMm, settings.dpi);
-    for (int sheet = 1; sheet < sheets && !spots.isEmpty(); ++sheet) {
-        const QList<SpotSeparation> others = SeparationRenderer::renderSheetSeparations(
-            model, spots, settings.pageSizeMm, settings.dpi, sheet);
-        for (const quorvel::model::SpotColor &spot : spots) {
-            if (separationMask(separations, spot) != separationMask(others, spot)) {
-                refuseUnlikeSheets(
-                    sheets, sheet, QStringLiteral("mask of spot colour '%1'").arg(spot.name.trimmed()));
-                return false;
-            }
-        }
-    }
-    bool masksWritten = false;
-    const QList<QVariant> separationMaps
-        = spotSeparationsToJson(separations, packageDir, base, &staged, &masksWritten);
-    if (!masksWritten)
-        return false;
+    const QList<QVariant> separationMaps = spotSeparationsToJson(plates);
 
     bool profilesCopied = false;
     job.insert(QStringLiteral("color"),
@@ -221,9 +195,10 @@ bool RipPackageExportPlugin::exportLabels(
     if (!profilesCopied)
         return false;
     QJsonObject white = jsonObjectOption(options, "white");
-    if (usesWhite) {
+    if (usesWhite && !plates.white.isEmpty()) {
         white.insert(QStringLiteral("maskFormat"), maskFormat);
-        white.insert(QStringLiteral("maskPath"), whiteMaskName);
+        white.insert(QStringLiteral("maskPath"), plates.white.first());
+        white.insert(QStringLiteral("sheetMasks"), QJsonArray::fromStringList(plates.white));
     }
     job.insert(QStringLiteral("white"), white);
     job.insert(QStringLiteral("objects"), createObjectsJson(model));
@@ -255,15 +230,6 @@ bool RipPackageExportPlugin::exportLabels(
     }
     profilesFolder.kept = true;
     return true;
-}
-
-void RipPackageExportPlugin::refuseUnlikeSheets(int sheets, int sheet, const QString &mask) const
-{
-    log().error(
-        QStringLiteral("RIP package refused: its payload has %1 sheets, and the %2 of sheet %3 differs "
-                       "from sheet 1's. A package holds one mask per ink for all its sheets, so nothing "
-                       "was written; export the labels whose masks differ in packages of their own.")
-            .arg(QString::number(sheets), mask, QString::number(sheet + 1)));
 }
 
 bool RipPackageExportPlugin::copyInputPayload(
@@ -312,32 +278,144 @@ QList<QVariant> RipPackageExportPlugin::collectDocumentSpotColors(const Model &m
     return spots;
 }
 
-QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(const QList<SpotSeparation> &separations,
-    const QDir &packageDir, const QString &base, StagedFiles *staged, bool *written) const
+RipPackageExportPlugin::PackagePlates RipPackageExportPlugin::writePlates(const Model &model,
+    const ExportSettings &settings, const QDir &packageDir, const QString &base, bool white,
+    const QList<quorvel::model::SpotColor> &spots, StagedFiles *staged, bool *cancelled) const
 {
-    *written = true;
-    QList<QVariant> maps;
-    QSet<QString> usedNames;
-    for (const SpotSeparation &separation : separations) {
-        const quorvel::model::SpotColor &spot = separation.spotColor;
-        const QString part = SeparationRenderer::safeFilePart(spot.library + QLatin1Char('-') + spot.name);
-        // Different spot colours can reduce to the same safe text; the later ones get a number
-        // so that no mask overwrites another one's.
-        QString fileName = QStringLiteral("%1.spot.%2.png").arg(base, part);
-        for (int n = 2; usedNames.contains(fileName); ++n)
-            fileName = QStringLiteral("%1.spot.%2-%3.png").arg(base, part, QString::number(n));
-        usedNames.insert(fileName);
+    PackagePlates result;
+    *cancelled = false;
+    const quorvel::model::SheetPlates plates(
+        model, quorvel::model::LabelRun::forDocument(model), settings.pageSizeMm, settings.dpi, white, spots);
+    if (!plates.isValid()) {
+        // Without a white plate there is nothing to write; spot colours then have no masks.
+        result.written = !white;
+        result.whiteFailed = white;
+        return result;
+    }
+    result.sheets = plates.sheetCount();
 
-        // A package without one of its separations would print without that ink.
-        if (!staged->stageImage(packageDir.filePath(fileName), separation.mask, "PNG")) {
-            log().error(QStringLiteral("Could not write spot separation mask for %1.").arg(spot.name));
-            *written = false;
-            return {};
+    // Each ink's file names: the first sheet's plate under the ink's own name, and every sheet
+    // whose plate differs from all earlier ones under that name with ".sheet-NNNN" (from 1).
+    QList<QString> inkNames;
+    QSet<QString> usedNames;
+    for (int ink = 0; ink < plates.inkCount(); ++ink) {
+        QString name = base + QStringLiteral(".white");
+        if (!plates.isWhite(ink)) {
+            const quorvel::model::SpotColor spot = plates.spotColor(ink);
+            const QString part = SeparationRenderer::safeFilePart(spot.library + QLatin1Char('-') + spot.name);
+            // Different spot colours can reduce to the same safe text; the later ones get a number
+            // so that no mask overwrites another one's.
+            name = QStringLiteral("%1.spot.%2").arg(base, part);
+            for (int n = 2; usedNames.contains(name); ++n)
+                name = QStringLiteral("%1.spot.%2-%3").arg(base, part, QString::number(n));
         }
+        usedNames.insert(name);
+        inkNames.append(name);
+    }
+    const auto fileName = [&](int ink, int sheet) {
+        return sheet == 0 ? inkNames.at(ink) + QStringLiteral(".png")
+                          : QStringLiteral("%1.sheet-%2.png")
+                                .arg(inkNames.at(ink), QStringLiteral("%1").arg(sheet + 1, 4, 10, QLatin1Char('0')));
+    };
+
+    struct Job
+    {
+        int ink;
+        int sheet;
+    };
+    QList<Job> jobs;
+    for (int ink = 0; ink < plates.inkCount(); ++ink) {
+        for (int sheet = 0; sheet < plates.sheetCount(); ++sheet) {
+            if (plates.sameAs(ink, sheet) == sheet)
+                jobs.append(Job { ink, sheet });
+        }
+    }
+    struct Made
+    {
+        QByteArray png;
+        bool covered = false;
+    };
+    std::vector<Made> made(static_cast<size_t>(jobs.size()));
+    const int threads = talv::plugins::ParallelPages::threadsFor(int(jobs.size()));
+    talv::plugins::WorkerDocuments documents(model, threads, [](quorvel::model::PageRenderer &) {});
+    std::vector<std::unique_ptr<quorvel::model::SheetPlates::Painter>> painters;
+    for (int worker = 0; worker < threads; ++worker)
+        painters.push_back(plates.painter(documents.model(worker)));
+    const int dotsPerMetre = talv::plugins::dotsPerMeter(settings.dpi);
+
+    QList<bool> inkCovered;
+    for (int ink = 0; ink < plates.inkCount(); ++ink)
+        inkCovered.append(false);
+    bool failed = false;
+    if (settings.progress && !settings.progress->advance(0, int(jobs.size()))) {
+        *cancelled = true;
+        return result;
+    }
+    talv::plugins::ParallelPages::run(
+        int(jobs.size()), threads,
+        [&](int worker, int index) {
+            const Job &job = jobs.at(index);
+            QImage plate = plates.render(*painters[size_t(worker)], job.ink, job.sheet, &made[size_t(index)].covered);
+            if (plate.isNull())
+                return;
+            plate.setDotsPerMeterX(dotsPerMetre);
+            plate.setDotsPerMeterY(dotsPerMetre);
+            made[size_t(index)].png = talv::plugins::encodePng(plate);
+        },
+        [&](int index) {
+            const Job &job = jobs.at(index);
+            const Made out = std::move(made[size_t(index)]);
+            if (out.png.isEmpty() || !staged->stageData(packageDir.filePath(fileName(job.ink, job.sheet)), out.png)) {
+                failed = true;
+                result.whiteFailed = plates.isWhite(job.ink);
+                if (!result.whiteFailed)
+                    result.failedSpot = plates.spotColor(job.ink).name;
+                return false;
+            }
+            inkCovered[job.ink] = inkCovered[job.ink] || out.covered;
+            if (settings.progress && !settings.progress->advance(index + 1, int(jobs.size()))) {
+                *cancelled = true;
+                return false;
+            }
+            return true;
+        },
+        [&](int worker) {
+            painters[size_t(worker)].reset();
+            documents.release(worker);
+        });
+    if (failed || *cancelled)
+        return result;
+
+    for (int ink = 0; ink < plates.inkCount(); ++ink) {
+        QStringList sheetFiles;
+        for (int sheet = 0; sheet < plates.sheetCount(); ++sheet)
+            sheetFiles.append(fileName(ink, plates.sameAs(ink, sheet)));
+        if (plates.isWhite(ink)) {
+            result.white = sheetFiles;
+            continue;
+        }
+        // A spot colour that leaves no ink on any sheet has no masks in the package.
+        if (!inkCovered.at(ink)) {
+            for (const QString &file : std::as_const(sheetFiles))
+                staged->discard(packageDir.filePath(file));
+            continue;
+        }
+        result.spots.append({ plates.spotColor(ink), sheetFiles });
+    }
+    result.written = true;
+    return result;
+}
+
+QList<QVariant> RipPackageExportPlugin::spotSeparationsToJson(const PackagePlates &plates) const
+{
+    QList<QVariant> maps;
+    for (const PackagePlates::Spot &separation : plates.spots) {
+        const quorvel::model::SpotColor &spot = separation.color;
         QVariantMap map;
         map.insert(QStringLiteral("name"), spot.name);
         map.insert(QStringLiteral("library"), spot.library);
-        map.insert(QStringLiteral("maskPath"), fileName);
+        map.insert(QStringLiteral("maskPath"), separation.sheetFiles.value(0));
+        map.insert(QStringLiteral("sheetMasks"), separation.sheetFiles);
         map.insert(QStringLiteral("maskFormat"), maskFormat);
         map.insert(QStringLiteral("tintPercent"), spot.tintPercent);
         map.insert(QStringLiteral("overprint"), spot.overprint);

@@ -2,8 +2,11 @@
 
 #include "PrepressExportPlugin.h"
 
+#include "model/SpotColor.h"
+
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 class QDir;
@@ -17,10 +20,11 @@ struct WhiteInkSettings;
 } // namespace quorvel::model
 
 // Writes a RIP package beside the job file at the output path: a copy of the already rendered
-// payload (option "inputPath"), the generated white-ink mask and one mask per spot colour of the
-// printed sheets (one mask for all of them: a payload of several sheets whose masks differ is
-// refused, never packaged with the first sheet's masks), copies of the ICC profiles of the colour
-// options, and last the TALV_RIP_JOB job file that ties them to the caller's printer, media,
+// payload (option "inputPath"), the generated white-ink mask and one mask per spot colour for
+// every sheet of the payload (SheetPlates; sheets whose plates are alike share one file, and the
+// job file lists each sheet's file under "sheetMasks", the first sheet's under "maskPath"),
+// copies of the ICC profiles of the colour options, and last the TALV_RIP_JOB job file that ties
+// them to the caller's printer, media,
 // colour, white, screening and calibration options. The files are one result: all of them take
 // their places, or none and the folder is as it was. An existing file of other content is
 // replaced only when the option "replaceExisting" is true; otherwise the export fails naming
@@ -37,16 +41,32 @@ public:
         const QString &outputPath) override;
 
 private:
-    // Logs why a payload of several sheets whose masks differ from sheet to sheet (sheet, from 0,
-    // is the first that differs) cannot be packaged.
-    void refuseUnlikeSheets(int sheets, int sheet, const QString &mask) const;
+    // The plates staged for the package: every sheet's file for the white ink and for each spot
+    // colour that leaves ink on some sheet.
+    struct PackagePlates
+    {
+        struct Spot
+        {
+            quorvel::model::SpotColor color;
+            QStringList sheetFiles;
+        };
+        bool written = false;
+        bool whiteFailed = false;
+        QString failedSpot;
+        int sheets = 0;
+        QStringList white; // per sheet; empty without white ink
+        QList<Spot> spots;
+    };
+    // Renders and stages the plates on the machine's cores, reporting each to the progress;
+    // *cancelled when the user cancelled there.
+    PackagePlates writePlates(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
+        const QDir &packageDir, const QString &base, bool white, const QList<quorvel::model::SpotColor> &spots,
+        quorvel::model::StagedFiles *staged, bool *cancelled) const;
     bool copyInputPayload(
         const QString &source, const QString &destination, quorvel::model::StagedFiles *staged) const;
     bool documentUsesWhiteInk(const quorvel::model::Model &model) const;
     QList<QVariant> collectDocumentSpotColors(const quorvel::model::Model &model) const;
-    QList<QVariant> spotSeparationsToJson(const QList<quorvel::model::SpotSeparation> &separations,
-        const QDir &packageDir, const QString &base, quorvel::model::StagedFiles *staged,
-        bool *written) const;
+    QList<QVariant> spotSeparationsToJson(const PackagePlates &plates) const;
     QJsonObject createColorJson(const QVariantMap &colorOptions, const QDir &packageDir,
         const QList<QVariant> &documentSpots, const QList<QVariant> &separations,
         quorvel::model::StagedFiles *staged, bool *copied) const;

@@ -4,8 +4,9 @@
 
 #include <talv/plugins/IExportPlugin.h>
 
-// Writes the first page of a label document as one vector SVG file, one user unit per point of
-// the template's page.
+// Writes every page of a label document's run as a vector SVG file, one user unit per point of
+// the template's page: a run of one page to the output path, a longer one as one file per page
+// named as the TIFF export names its pages ("<base>_0001.svg", ...).
 class SvgExportPlugin : public talv::plugins::PluginFrame<talv::plugins::IExportPlugin>
 {
     Q_OBJECT
@@ -16,8 +17,8 @@ public:
 
     QStringList supportedFormats() const override;
     // Reads "nCopies", "startItem", "collate", "group", "printOutlines" and "printCropMarks";
-    // the settings' dpi (72 below 1) is the drawing's resolution. Page 0 only, whatever the
-    // copies need. True when a non-empty file is at the path afterwards.
+    // the settings' dpi (72 below 1) is the drawing's resolution. The files are put in place
+    // together, and only when every label of the run came out. True when they were.
     bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 };

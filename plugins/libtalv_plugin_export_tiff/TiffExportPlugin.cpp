@@ -2,18 +2,21 @@
 
 #include "PageExport.h"
 #include "PageExportOptions.h"
+#include "PngFile.h"
+#include "RunRasters.h"
 
 #include "model/ColorManagement.h"
 #include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
+#include "prepress/StagedFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
-#include <algorithm>
+#include <vector>
 
 using talv::plugins::PageExport;
 using talv::plugins::PageExportOptions;
@@ -38,35 +41,24 @@ const WriterChoice writerChoices[] = {
     { "PNG", "PNG", 0 },
 };
 
-// Writes the image through a file beside the target that replaces it only once complete.
-// False with the writer's (or the file's) error text.
-bool writeImage(
-    const QImage &image, const QString &path, const QByteArray &format, bool tuned, QString *error)
+// The bytes of one page in the writer's format: PNG through the fast page encoder, TIFF through
+// Qt's writer with LZW. False with the writer's error text.
+bool encodeImage(const QImage &image, const QByteArray &format, QByteArray *bytes, QString *error)
 {
-    QSaveFile file(path);
-    QImageWriter writer(&file, format);
-    if (tuned) {
-        writer.setQuality(100);
-        if (format == "TIFF")
-            writer.setCompression(1); // LZW
+    if (format == "PNG") {
+        *bytes = talv::plugins::encodePng(image);
+        if (bytes->isEmpty())
+            *error = QStringLiteral("the page could not be encoded as PNG");
+        return !bytes->isEmpty();
     }
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    if (format == "TIFF")
+        writer.setCompression(1); // LZW
     if (!writer.write(image)) {
         *error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (!file.flush()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
         return false;
     }
     return true;
@@ -125,9 +117,6 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
         return false;
     }
     const QSize size = PageExport::rasterSize(pageRect, dpi);
-    const double scale = dpi / 72.0;
-    const int dotsPerMetre = int(dpi * 39.3701 + 0.5);
-
     const int count = renderer.nPages();
     // Nothing to print writes nothing and says so.
     if (PageExport::isEmptyRun(renderer)) {
@@ -139,92 +128,126 @@ bool TiffExportPlugin::exportDocument(const quorvel::model::Model &model,
             log().error(PageExport::nothingToPrintLine(QStringLiteral("TIFF export"), outputPath));
         return false;
     }
+
+    // Without Qt's TIFF writer the pages go out as PNG; PNG data never takes a TIFF name.
+    const bool fallBack
+        = writerFormat == QLatin1String("TIFF") && !QImageWriter::supportedImageFormats().contains("tiff");
+    const QByteArray writer = fallBack ? QByteArrayLiteral("PNG") : writerFormat.toUtf8();
+
+    // What a worker made of each page, until the calling thread stages it.
+    struct Encoded
+    {
+        bool held = true;
+        QList<quorvel::model::OutputProblem> problems;
+        QStringList iccMessages;
+        QByteArray bytes;
+        QString error;
+    };
+    std::vector<Encoded> encoded(static_cast<size_t>(count));
+    talv::plugins::RunRasters::Settings run;
+    run.options = options;
+    run.dpi = dpi;
+    run.printOutlines = printOutlines;
+    run.printCropMarks = printCropMarks;
+    run.background = whiteBackground ? QColor(Qt::white) : QColor(Qt::transparent);
+    run.dotsPerMetre = int(dpi * 39.3701 + 0.5);
+    run.progress = settings.progress;
+    const auto step = [&](int page, QImage &raster, const QList<quorvel::model::OutputProblem> &problems) {
+        Encoded &out = encoded[size_t(page)];
+        out.held = !raster.isNull();
+        out.problems = problems;
+        // A run on which a label cannot come out as designed writes no page at all.
+        if (!out.held || !problems.isEmpty())
+            return;
+        if (softProof)
+            raster = quorvel::model::ColorManagement::applyIccPreviewTransform(
+                raster, colorManagement, &out.iccMessages);
+        if (!encodeImage(raster, writer, &out.bytes, &out.error))
+            out.bytes.clear();
+    };
+
+    // Every page is laid out and checked, and its file staged beside its place, before the
+    // first one takes its name: a refused or failed run leaves no page file a RIP could take.
+    quorvel::model::StagedFiles staged;
+    QStringList written;
+    QList<quorvel::model::OutputProblem> problems;
+    bool runProblemSeen = false;
     bool failed = false;
-    bool runProblemReported = false;
-    for (int i = 0; i < count; ++i) {
-        QImage image(size, QImage::Format_ARGB32);
-        if (image.isNull()) {
-            log().error(QStringLiteral("TIFF export: cannot hold a page of %1 pixels in memory.")
-                            .arg(PageExport::rasterSizeText(pageRect, dpi)));
+    bool tooLarge = false;
+    const auto take = [&](int page) {
+        Encoded out = std::move(encoded[size_t(page)]);
+        if (!out.held) {
+            tooLarge = true;
             return false;
         }
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        image.fill(whiteBackground ? QColor(Qt::white) : QColor(Qt::transparent));
-        PageExport::paintPage(renderer, i, &image, scale);
-
-        // A label that cannot come out as designed fails its page; the others are still written.
-        QList<quorvel::model::OutputProblem> problems = renderer.problems();
-        problems.erase(std::remove_if(problems.begin(), problems.end(),
-                           [i, runProblemReported](const quorvel::model::OutputProblem &p) {
-                               return p.page >= 0 ? p.page != i : runProblemReported;
-                           }),
-            problems.end());
-        if (!problems.isEmpty()) {
-            for (const QString &line : PageExport::problemLines(problems, QStringLiteral("TIFF export")))
-                log().error(line);
-            runProblemReported = true;
-            failed = true;
-            continue;
+        for (const quorvel::model::OutputProblem &problem : std::as_const(out.problems)) {
+            // The source's own problem comes with every page; it is told once.
+            if (problem.page < 0 && runProblemSeen)
+                continue;
+            runProblemSeen = runProblemSeen || problem.page < 0;
+            problems.append(problem);
         }
-
-        if (softProof) {
-            QStringList messages;
-            image = quorvel::model::ColorManagement::applyIccPreviewTransform(
-                image, colorManagement, &messages);
-            for (const QString &message : std::as_const(messages))
-                log().info(QStringLiteral("TIFF export ICC: ") + message);
+        if (!problems.isEmpty() || failed)
+            return true;
+        for (const QString &message : std::as_const(out.iccMessages))
+            log().info(QStringLiteral("TIFF export ICC: ") + message);
+        if (fallBack)
+            log().info(QStringLiteral("TIFF format unavailable, falling back to PNG."));
+        const QString target
+            = pageTarget(pageOutputPath(outputPath, page, count, writerFormat), writer, fallBack);
+        QString error = out.error;
+        if (!out.bytes.isEmpty() && staged.stageData(target, out.bytes, &error)) {
+            written.append(target);
+            return true;
         }
+        log().error(QStringLiteral("Could not write raster export: %1: %2").arg(target, error));
+        failed = true;
+        return false;
+    };
+    bool cancelled = false;
+    talv::plugins::RunRasters::paint(model, run, count, size, step, take, &cancelled);
 
-        const QString pagePath = pageOutputPath(outputPath, i, count, writerFormat);
-        QString written;
-        if (writePage(image, pagePath, writerFormat, &written))
-            log().info(QStringLiteral("TIFF export page %1 written: %2").arg(i).arg(written));
-        else
-            failed = true;
+    if (tooLarge) {
+        log().error(QStringLiteral("TIFF export: cannot hold a page of %1 pixels in memory.")
+                        .arg(PageExport::rasterSizeText(pageRect, dpi)));
+        return false;
     }
-    return !failed;
+    if (failed)
+        return false;
+    if (cancelled) {
+        log().error(PageExport::cancelledLine(QStringLiteral("TIFF export"), outputPath));
+        return false;
+    }
+    if (!problems.isEmpty()) {
+        for (const QString &line : PageExport::problemLines(problems, QStringLiteral("TIFF export")))
+            log().error(line);
+        log().error(QStringLiteral("TIFF export: nothing was written to %1.").arg(outputPath));
+        return false;
+    }
+    QString error;
+    if (!staged.commit(&error)) {
+        log().error(QStringLiteral("Could not write raster export: %1").arg(error));
+        return false;
+    }
+    for (int page = 0; page < written.size(); ++page)
+        log().info(QStringLiteral("TIFF export page %1 written: %2").arg(page).arg(written.at(page)));
+    return true;
 }
 
 QString TiffExportPlugin::pageOutputPath(
     const QString &outputPath, int pageIndex, int pageCount, const QString &format) const
 {
-    if (pageCount <= 1)
-        return outputPath;
-    const QFileInfo info(outputPath);
-    QString suffix = info.suffix();
-    if (suffix.isEmpty())
-        suffix = format == QLatin1String("PNG") ? QStringLiteral("png") : QStringLiteral("tiff");
-    // One pass, so that a "%" in the file name stays as it is.
-    const QString name = QStringLiteral("%1_%2.%3")
-                             .arg(info.completeBaseName(),
-                                 QStringLiteral("%1").arg(pageIndex + 1, 4, 10, QLatin1Char('0')), suffix);
-    return info.dir().filePath(name);
+    return PageExport::pageFilePath(outputPath, pageIndex, pageCount,
+        format == QLatin1String("PNG") ? QStringLiteral("png") : QStringLiteral("tiff"));
 }
 
-bool TiffExportPlugin::writePage(
-    const QImage &image, const QString &path, const QString &format, QString *writtenPath) const
+QString TiffExportPlugin::pageTarget(const QString &path, const QByteArray &writer, bool fallBack)
 {
-    QByteArray writer = format.toUtf8();
-    QString target = path;
-    // Without Qt's TIFF writer the page goes out as PNG; PNG data never takes a TIFF name.
-    if (writer == "TIFF" && !QImageWriter::supportedImageFormats().contains("tiff")) {
-        log().info(QStringLiteral("TIFF format unavailable, falling back to PNG."));
-        writer = QByteArrayLiteral("PNG");
-        const QFileInfo info(path);
-        target = info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
-    } else if (writer == "PNG") {
-        const QFileInfo info(path);
-        const QString suffix = info.suffix().toLower();
-        if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
-            target = info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
-    }
-    QString error;
-    if (!writeImage(image, target, writer, true, &error)) {
-        log().error(QStringLiteral("Could not write raster export: %1: %2").arg(target, error));
-        return false;
-    }
-    if (writtenPath)
-        *writtenPath = target;
-    return true;
+    // PNG data never takes a TIFF name; a TIFF page written as PNG takes ".png" in any case.
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    if (fallBack
+        || (writer == "PNG" && (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))))
+        return info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
+    return path;
 }

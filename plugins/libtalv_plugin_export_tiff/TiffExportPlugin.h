@@ -21,7 +21,10 @@ public:
     // The format word, upper-cased, picks the writer and resolution: "TIFF_600" and "TIFF_1200"
     // write TIFF at that dpi, "PNG" writes PNG and anything else TIFF, both at the settings' dpi
     // (600 below 1). Reads "nCopies", "startItem", "collate", "group", "printOutlines",
-    // "printCropMarks", "whiteBackground" and the ICC keys. True when every page was written.
+    // "printCropMarks", "whiteBackground" and the ICC keys. The pages are painted on the
+    // machine's cores; every page file is staged before the first takes its place, and they
+    // are put in place together only when every label came out and every page was written:
+    // otherwise nothing is written and older files stay. True when every page was written.
     bool exportDocument(const quorvel::model::Model &model, const talv::plugins::ExportSettings &settings,
         const QString &outputPath) override;
 
@@ -30,10 +33,9 @@ public:
     // writer, else "tiff".
     QString pageOutputPath(const QString &outputPath, int pageIndex, int pageCount,
         const QString &format = QStringLiteral("TIFF")) const;
-    // Writes one page as "TIFF" or "PNG"; the target is replaced only by a complete file, and a
-    // failed write is a failed page. PNG data always goes under a ".png" name: without Qt's TIFF
-    // writer a TIFF page is written as PNG beside its TIFF name, and a PNG page named ".tif" or
-    // ".tiff" takes ".png" instead. writtenPath receives the file written.
-    bool writePage(const QImage &image, const QString &path, const QString &format,
-        QString *writtenPath = nullptr) const;
+
+private:
+    // Where a page of that path goes with the writer: PNG data never under a TIFF name, and a
+    // TIFF page written as PNG (no TIFF writer) under the ".png" name beside it.
+    static QString pageTarget(const QString &path, const QByteArray &writer, bool fallBack);
 };

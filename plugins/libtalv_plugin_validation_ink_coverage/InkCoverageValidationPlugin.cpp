@@ -4,6 +4,7 @@
 #include "ValidationOptions.h"
 
 #include "model/ColorManagement.h"
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 #include "prepress/SeparationRenderer.h"
@@ -88,8 +89,9 @@ ValidationReport InkCoverageValidationPlugin::validateDocument(
     const double tacWarning = validationDoubleOption(options, QStringLiteral("tacWarning"), 280);
     const double tacError = validationDoubleOption(options, QStringLiteral("tacError"), 340);
 
+    // The first page of the run of the options (LabelRun: one copy when they name none).
     quorvel::model::PageRenderer renderer(&model);
-    renderer.setNCopies(1);
+    quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
     const QRectF page = renderer.pageRect();
     if (!(page.width() > 0) || !(page.height() > 0)) {
         report.issues.append(validationIssue(SeverityError, QStringLiteral("invalid-page-geometry"),

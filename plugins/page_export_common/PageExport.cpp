@@ -65,6 +65,27 @@ QString PageExport::nothingToPrintLine(const QString &prefix, const QString &out
         .arg(prefix, outputPath);
 }
 
+QString PageExport::cancelledLine(const QString &prefix, const QString &outputPath)
+{
+    return QStringLiteral("%1: cancelled; nothing was written to %2.").arg(prefix, outputPath);
+}
+
+QString PageExport::pageFilePath(
+    const QString &outputPath, int pageIndex, int pageCount, const QString &defaultSuffix)
+{
+    if (pageCount <= 1)
+        return outputPath;
+    const QFileInfo info(outputPath);
+    QString suffix = info.suffix();
+    if (suffix.isEmpty())
+        suffix = defaultSuffix;
+    // One pass, so that a "%" in the file name stays as it is.
+    const QString name = QStringLiteral("%1_%2.%3")
+                             .arg(info.completeBaseName(),
+                                 QStringLiteral("%1").arg(pageIndex + 1, 4, 10, QLatin1Char('0')), suffix);
+    return info.dir().filePath(name);
+}
+
 QList<quorvel::model::OutputProblem> PageExport::problemsOfEmptyRun(
     const quorvel::model::PageRenderer &renderer)
 {

@@ -46,6 +46,14 @@ public:
     // records could not be read (problemsOfEmptyRun()).
     static bool isEmptyRun(const quorvel::model::PageRenderer &renderer);
     static QString nothingToPrintLine(const QString &prefix, const QString &outputPath);
+    // The line of an export the user cancelled through its progress: nothing was written.
+    static QString cancelledLine(const QString &prefix, const QString &outputPath);
+
+    // The file of one page of an export that writes a file per page: the output path itself for
+    // a run of one page, else "<base>_<page from 1, at least four digits>.<suffix>" beside it
+    // (defaultSuffix when the path has none).
+    static QString pageFilePath(
+        const QString &outputPath, int pageIndex, int pageCount, const QString &defaultSuffix);
 
     // What keeps a run without pages from being a success: its records could not be read. The
     // renderer notes that only while painting, so an empty page is painted where nothing is kept.

@@ -3,6 +3,7 @@
 #include "PageExport.h"
 #include "PageExportOptions.h"
 #include "PluginLog.h"
+#include "RunRasters.h"
 
 #include "model/ColorManagement.h"
 #include "model/LabelRun.h"
@@ -10,6 +11,8 @@
 #include "model/PageRenderer.h"
 
 #include <QSaveFile>
+
+#include <vector>
 
 namespace talv {
 namespace plugins {
@@ -84,50 +87,91 @@ bool ThermalExport::run(const quorvel::model::Model &model, const ExportSettings
     }
 
     const QSize size = PageExport::rasterSize(pageRect, options.dpi);
-    const double scale = options.dpi / 72.0;
     Page page;
     page.dpi = options.dpi;
     page.widthMm = pageRect.width() / pointsPerMm;
     page.heightMm = pageRect.height() / pointsPerMm;
 
-    // After the first label that cannot come out as designed nothing more is encoded, but the
+    // What a worker made of each page, until the file takes it in page order.
+    struct Encoded
+    {
+        bool held = true;
+        QList<quorvel::model::OutputProblem> problems;
+        QStringList iccMessages;
+        QByteArray bytes;
+    };
+    std::vector<Encoded> encoded(static_cast<size_t>(nPages));
+    RunRasters::Settings run;
+    run.options = settings.options;
+    run.dpi = options.dpi;
+    run.progress = settings.progress;
+    const auto step = [&](int index, QImage &raster, const QList<quorvel::model::OutputProblem> &problems) {
+        Encoded &out = encoded[size_t(index)];
+        out.held = !raster.isNull();
+        out.problems = problems;
+        // A page of a run that cannot come out as designed is not encoded at all.
+        if (!out.held || !problems.isEmpty())
+            return;
+        if (options.softProof)
+            raster = quorvel::model::ColorManagement::applyIccPreviewTransform(
+                raster, options.colorManagement, &out.iccMessages);
+        Page numbered = page;
+        numbered.index = index;
+        out.bytes = encoder(raster, numbered);
+    };
+
+    // After the first label that cannot come out as designed nothing more is written, but the
     // remaining pages are still painted so that every such label is reported in one go.
-    bool labelsGood = true;
-    for (int i = 0; i < nPages; ++i) {
-        QImage raster(size, QImage::Format_ARGB32);
-        if (raster.isNull()) {
-            log.error(prefix
-                + QStringLiteral(": cannot hold a page of %1 dots in memory.")
-                      .arg(PageExport::rasterSizeText(pageRect, options.dpi)));
-            file.cancelWriting();
+    QList<quorvel::model::OutputProblem> problems;
+    bool runProblemSeen = false;
+    bool writeFailed = false;
+    bool tooLarge = false;
+    const auto take = [&](int index) {
+        Encoded out = std::move(encoded[size_t(index)]);
+        if (!out.held) {
+            tooLarge = true;
             return false;
         }
-        raster.fill(Qt::white);
-        PageExport::paintPage(renderer, i, &raster, scale);
-        if (!renderer.problems().isEmpty())
-            labelsGood = false;
-        if (!labelsGood)
-            continue;
-
-        if (options.softProof) {
-            QStringList messages;
-            raster = quorvel::model::ColorManagement::applyIccPreviewTransform(
-                raster, options.colorManagement, &messages);
-            for (const QString &message : std::as_const(messages))
-                log.info(prefix + QStringLiteral(" ICC: ") + message);
+        for (const quorvel::model::OutputProblem &problem : std::as_const(out.problems)) {
+            // The source's own problem comes with every page; it is told once.
+            if (problem.page < 0 && runProblemSeen)
+                continue;
+            runProblemSeen = runProblemSeen || problem.page < 0;
+            problems.append(problem);
         }
-
-        const QByteArray bytes = encoder(raster, page);
-        if (file.write(bytes) != bytes.size()) {
+        if (!problems.isEmpty() || writeFailed)
+            return true;
+        for (const QString &message : std::as_const(out.iccMessages))
+            log.info(prefix + QStringLiteral(" ICC: ") + message);
+        if (file.write(out.bytes) != out.bytes.size()) {
             log.error(prefix
                 + QStringLiteral(": cannot write output file: %1 (%2)").arg(outputPath, file.errorString()));
-            file.cancelWriting();
+            writeFailed = true;
             return false;
         }
-    }
+        return true;
+    };
+    bool cancelled = false;
+    RunRasters::paint(model, run, nPages, size, step, take, &cancelled);
 
-    if (!labelsGood) {
-        for (const QString &line : PageExport::problemLines(renderer.problems(), prefix))
+    if (tooLarge) {
+        log.error(prefix
+            + QStringLiteral(": cannot hold a page of %1 dots in memory.")
+                  .arg(PageExport::rasterSizeText(pageRect, options.dpi)));
+        file.cancelWriting();
+        return false;
+    }
+    if (writeFailed) {
+        file.cancelWriting();
+        return false;
+    }
+    if (cancelled) {
+        log.error(PageExport::cancelledLine(prefix, outputPath));
+        file.cancelWriting();
+        return false;
+    }
+    if (!problems.isEmpty()) {
+        for (const QString &line : PageExport::problemLines(problems, prefix))
             log.error(line);
         log.error(prefix + QStringLiteral(": nothing was written to %1.").arg(outputPath));
         file.cancelWriting();

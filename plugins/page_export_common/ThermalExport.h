@@ -22,7 +22,9 @@ class PluginLog;
 // The one export flow of the thermal-printer languages. Each page that the core's page
 // renderer lays out (copies and start position from the options) is painted into an opaque
 // white raster at the printer's resolution, optionally soft-proofed through ICC profiles, and
-// handed to the language's page encoder; all pages go into one output file, in order.
+// handed to the language's page encoder; all pages go into one output file, in order. Pages are
+// painted and encoded on the machine's cores (RunRasters); the progress of the settings, when
+// given, hears of every page and can cancel the export, which then writes nothing.
 //
 // The file is written beside its target and replaces it only when every page was written and
 // no label came out other than designed (a barcode that cannot be encoded, unreadable merge
@@ -44,6 +46,7 @@ public:
     // What a page encoder knows besides the raster.
     struct Page
     {
+        int index = 0; // the page of the run, from 0
         int dpi = 203;
         // The template's page, not the rounded dot counts.
         double widthMm = 0;
@@ -58,6 +61,8 @@ public:
         bool textMode = false;
     };
 
+    // Runs on the export's worker threads, several pages at a time: it must keep no state of
+    // its own (or lock it). The file takes its results in page order.
     using PageEncoder = std::function<QByteArray(const QImage &raster, const Page &page)>;
 
     ThermalExport() = delete;

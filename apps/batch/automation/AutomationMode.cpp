@@ -102,9 +102,8 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         return failWith(noFields);
 
     // Every expanded record reaches its label through the merge CSV, also when the template
-    // has no merge data or its own merge file is unreadable now; such a template's variables
-    // also take the first record's values.
-    const bool templateHasFields = !templateFields.isEmpty();
+    // has no merge data or its own merge file is unreadable now. No record's values become
+    // variables: a record whose field is empty would print the first record's value there.
     QTemporaryFile csv;
     QString error;
     if (!writeAutomationCsv(request.expanded, csv, error))
@@ -120,8 +119,6 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
                 .arg(request.expanded.size())
                 .arg(merge->lastError())
                 .trimmed());
-    if (!templateHasFields)
-        model->variables()->setVariables(firstAutomationRecordVariables(request.expanded));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setColorMode(QPrinter::Color);
@@ -136,6 +133,13 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
     renderer.setPrintOutlines(options.outlines);
     renderer.setPrintCropMarks(options.cropMarks);
     renderer.setPrintReverse(options.reverse);
+    // A label problem names the record of the job's "data" to mend, not its place in the run
+    // that the job's first record, filters, sort and copies made.
+    QList<int> recordNumbers;
+    for (const QJsonValue &record : request.expanded)
+        recordNumbers.append(
+            record.toObject().value(QLatin1String(talv::plugins::kAutomationRecordNumberField)).toInt(-1));
+    renderer.setRecordNumbers(recordNumbers);
     if (!printAndCommit(renderer, printer, &output))
         return -1;
 

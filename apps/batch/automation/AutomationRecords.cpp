@@ -12,11 +12,6 @@ namespace talv::batch {
 
 namespace {
 
-QString valueText(const QJsonValue &value)
-{
-    return talv::plugins::automationJobStringValue(value);
-}
-
 // A cell of the merge CSV. The merge reader takes a backslash inside quotes as an escape, so
 // backslashes are doubled as well as quotes.
 void appendCsvCell(QString &line, const QString &text)
@@ -31,17 +26,6 @@ void appendCsvCell(QString &line, const QString &text)
 }
 
 } // namespace
-
-QMap<QString, QString> firstAutomationRecordVariables(const QJsonArray &records)
-{
-    QMap<QString, QString> variables;
-    if (records.isEmpty() || !records.first().isObject())
-        return variables;
-    const QJsonObject record = records.first().toObject();
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-        variables.insert(it.key(), valueText(it.value()));
-    return variables;
-}
 
 QByteArray automationCsv(const QJsonArray &records, QString &error)
 {

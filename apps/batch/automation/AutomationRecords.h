@@ -31,9 +31,6 @@ using talv::plugins::preparedAutomationData;
 using talv::plugins::selectedAutomationData;
 using talv::plugins::sortedAutomationData;
 
-// Field name to text of the first record; empty for an empty list.
-QMap<QString, QString> firstAutomationRecordVariables(const QJsonArray &records);
-
 // The text of the merge CSV for records: a header of every field name in first-seen order,
 // then one line per record; every cell quoted. Empty with error set when a record is not an
 // object or no record has a field.

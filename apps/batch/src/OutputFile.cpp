@@ -2,16 +2,13 @@
 
 #include "BatchCommandLine.h"
 
+#include "print/SiblingTemporary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <QRandomGenerator>
-
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace talv::batch {
 
@@ -60,21 +57,11 @@ bool OutputFile::check(QString *reason)
     }
     // A new file of a name no one else has, created here and now: a file or link that is
     // already there under any name is never written through, replaced or removed.
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString candidate = mOutputName
-            + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 10, 36,
-                QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(candidate).constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            mWritePath = candidate;
-            mCreated = true;
-            return true;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
+    const QString temporary = print::createSiblingTemporary(mOutputName);
+    if (!temporary.isEmpty()) {
+        mWritePath = temporary;
+        mCreated = true;
+        return true;
     }
     *reason = QStringLiteral("could not create a temporary file beside output file:");
     return false;

@@ -6,7 +6,6 @@
 #include "PluginFolders.h"
 
 #include "barcode/Backends.h"
-#include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 #include "model/Model.h"
 #include "model/ModelImageObject.h"
@@ -16,6 +15,7 @@
 #include "templates/FileUtil.h"
 
 #include "pluginhost/PluginManager.h"
+#include "widgets/PlainText.h"
 
 #include <talv/plugins/UserDataPaths.h>
 
@@ -96,26 +96,14 @@ QList<MainWindow *> DesignerStartup::openWindows(const QStringList &files)
             continue;
         if (!next)
             next = new MainWindow();
-        if (File::isRecoveryCopy(file)) {
-            model::Settings::removeFromRecentFileList(file);
-            MainWindow *window = File::openRecoveryCopy(file, next);
-            if (!window)
-                continue;
+        // Opened as File > Open opens it, but a file that cannot be read is only skipped.
+        MainWindow *window = File::open(file, next, File::Unreadable::Skipped);
+        if (!window)
+            continue;
+        if (window == next)
             next = nullptr;
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->show();
-            windows.append(window);
-            continue;
-        }
-        model::Model *document = model::XmlLabelParser::readFile(file);
-        if (!document)
-            continue;
-        File::rememberDiskState(document);
-        MainWindow *window = std::exchange(next, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setModel(document);
         window->show();
-        model::Settings::addToRecentFileList(document->fileName());
         windows.append(window);
     }
     if (windows.isEmpty()) {
@@ -161,6 +149,16 @@ QString DesignerStartup::disablePluginThatStoppedTheLastRun(const QString &journ
         "The plugin \"%1\" (%2) ended the designer the last time it was loaded, and it could not be "
         "disabled: %3\nStart the designer with --no-user-plugins, or remove the plugin's folder.")
         .arg(name, folder, error);
+}
+
+QMessageBox *DesignerStartup::showPluginThatStoppedTheLastRun(const QString &message, QWidget *parent)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"), message,
+        QMessageBox::Ok, parent);
+    showMessageBoxAsPlainText(box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
 }
 
 int DesignerStartup::designerMain(int argc, char *argv[])
@@ -239,10 +237,7 @@ int DesignerStartup::designerMain(int argc, char *argv[])
     const QList<MainWindow *> windows = openWindows(parser.positionalArguments());
     if (!stoppedLastRun.isEmpty()) {
         writeTo(stderr, stoppedLastRun + QLatin1Char('\n'));
-        auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("main", "Plugins"),
-            stoppedLastRun, QMessageBox::Ok, windows.value(0));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        showPluginThatStoppedTheLastRun(stoppedLastRun, windows.value(0));
     }
     return QApplication::exec();
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+class QWidget;
+
 class QApplication;
 class QTranslator;
 
@@ -44,6 +47,9 @@ public:
     // removed. Gives the message for the user, naming the plug-in; empty when the journal names
     // none, as after an outside kill.
     static QString disablePluginThatStoppedTheLastRun(const QString &journalPath);
+    // Opens that message, not modal, over `parent`; it deletes itself when closed. The plug-in's
+    // name and folder in it come from the plug-in.
+    static QMessageBox *showPluginThatStoppedTheLastRun(const QString &message, QWidget *parent);
 };
 
 } // namespace quorvel

@@ -168,11 +168,13 @@ void File::open(MainWindow *window)
     open(fileName, window);
 }
 
-model::Model *File::read(const QString &fileName)
+model::Model *File::read(const QString &fileName, Unreadable unreadable)
 {
     model::Model *document = model::XmlLabelParser::readFile(fileName);
     if (!document) {
         model::Settings::removeFromRecentFileList(fileName);
+        if (unreadable == Unreadable::Skipped)
+            return nullptr;
         QMessageBox box;
         box.setTextFormat(Qt::PlainText);
         box.setText(tr("Unable to open ") + QLatin1Char('"') + fileName + tr("\"."));
@@ -192,15 +194,14 @@ bool File::isRecoveryCopy(const QString &fileName)
     return !folder.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == folder;
 }
 
-void File::open(const QString &fileName, MainWindow *window)
+MainWindow *File::open(const QString &fileName, MainWindow *window, Unreadable unreadable)
 {
     if (fileName.isEmpty())
-        return;
+        return nullptr;
     if (isRecoveryCopy(fileName)) {
         // An entry left by an earlier version goes as well.
         model::Settings::removeFromRecentFileList(fileName);
-        openRecoveryCopy(fileName, window);
-        return;
+        return openRecoveryCopy(fileName, window, unreadable);
     }
     // A second window on the file would save over the first one's work and the other way round.
     if (MainWindow *showing = windowShowing(fileName)) {
@@ -209,22 +210,23 @@ void File::open(const QString &fileName, MainWindow *window)
         showing->activateWindow();
         model::Settings::addToRecentFileList(showing->model()->fileName());
         mCwd = QFileInfo(fileName).absolutePath();
-        return;
+        return showing;
     }
-    model::Model *document = read(fileName);
+    model::Model *document = read(fileName, unreadable);
     if (!document)
-        return;
+        return nullptr;
     rememberDiskState(document);
-    place(window, document);
+    MainWindow *target = place(window, document);
     model::Settings::addToRecentFileList(document->fileName());
     mCwd = QFileInfo(fileName).absolutePath();
+    return target;
 }
 
-MainWindow *File::openRecoveryCopy(const QString &fileName, MainWindow *window)
+MainWindow *File::openRecoveryCopy(const QString &fileName, MainWindow *window, Unreadable unreadable)
 {
     if (fileName.isEmpty())
         return nullptr;
-    model::Model *document = read(fileName);
+    model::Model *document = read(fileName, unreadable);
     if (!document)
         return nullptr;
     // The copy's own path would make Save write into the autosave folder, where the recovery

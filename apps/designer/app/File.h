@@ -30,9 +30,17 @@ public:
     // placed by the rule above; null for a null template or one without a label frame.
     static MainWindow *newLabelWindowFromTemplate(MainWindow *window, const model::Template &tmplate);
 
+    // What opening does with a file that cannot be read: a message box names it, or (the
+    // command line at start-up) it is skipped without one.
+    enum class Unreadable { Told, Skipped };
+
     static void open(MainWindow *window);
-    // A file that a main window already shows is not read again: that window is raised.
-    static void open(const QString &fileName, MainWindow *window);
+    // The one road by which a project file is opened (the command line, Open, Open Recent, a
+    // recovery copy by its path): the document is placed by the rule above, and the window says
+    // what the project asks for that this machine lacks. A file that a main window already shows
+    // is not read again: that window is raised. The window that shows the file, or null.
+    static MainWindow *open(
+        const QString &fileName, MainWindow *window, Unreadable unreadable = Unreadable::Told);
     // The main window whose document is the file (by its canonical path), or null.
     static MainWindow *windowShowing(const QString &fileName);
     // Notes the content of the document's file as this window read or wrote it. Save compares
@@ -42,7 +50,8 @@ public:
     // Opens a recovery copy as an untitled, modified document (placed like open()), so that Save
     // asks where to save and never writes into the autosave folder; the copy stays on disk and
     // out of the recent files. The window that shows it, or null when it cannot be read.
-    static MainWindow *openRecoveryCopy(const QString &fileName, MainWindow *window);
+    static MainWindow *openRecoveryCopy(
+        const QString &fileName, MainWindow *window, Unreadable unreadable = Unreadable::Told);
     // A recovery copy of the autosave folder, whatever road opens it (the command line, Open,
     // Open Recent): every one of them opens it as openRecoveryCopy() does.
     static bool isRecoveryCopy(const QString &fileName);
@@ -70,7 +79,7 @@ private:
     // True when the document's file holds other content than when it was last read or written
     // here; false when it is gone or nothing was noted for that name.
     static bool changedOnDisk(const model::Model *document);
-    static model::Model *read(const QString &fileName);
+    static model::Model *read(const QString &fileName, Unreadable unreadable);
     static MainWindow *place(MainWindow *window, model::Model *document);
 
     static QString mCwd;

@@ -13,6 +13,7 @@
 #include "model/ModelObject.h"
 #include "model/ModelTextObject.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -205,6 +206,22 @@ int LabelEditor::activeGroupAt(Distance x, Distance y) const
 
 // Mouse
 
+namespace {
+
+// The name the window's command gives the creation of an object of that kind.
+QString createActionLabel(LabelEditor::CreateType type)
+{
+    static const char *const names[] = { QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create Box"),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create Ellipse"),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create Line"),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create Image"),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create Text"),
+        QT_TRANSLATE_NOOP("quorvel::MainWindow", "Create Barcode") };
+    return QCoreApplication::translate("quorvel::MainWindow", names[type]);
+}
+
+} // namespace
+
 void LabelEditor::setReadOnly(bool readOnly)
 {
     if (mReadOnly == readOnly)
@@ -252,7 +269,10 @@ void LabelEditor::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         const Point g(snapX(p.x()), snapY(p.y()));
 
-        if (mState == CreateIdle && mReadOnly)
+        // Asked again at the click: the operator may have changed since the mode was chosen.
+        if (mState == CreateIdle
+            && (mReadOnly
+                || (mUndoRedoModel && !mUndoRedoModel->mayEdit(createActionLabel(mCreateObjectType)))))
             mState = Idle;
         if (mState == CreateIdle) {
             ModelObject *object = nullptr;

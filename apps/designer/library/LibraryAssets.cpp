@@ -208,6 +208,9 @@ constexpr double MinBlockScale = 0.5;
 constexpr double FittedBlockShare = 0.96;
 // The narrowest bar a label printer prints so that scanners read it: 2 dots of a 203 dpi head.
 constexpr double MinPrintableModuleMm = 2 * 25.4 / 203;
+// A module a little under that still prints on 2 whole dots (the printer rounds each module to
+// whole dots), and its barcode then widens by no more than the room the block leaves free.
+constexpr double MinAcceptedModuleMm = MinPrintableModuleMm * FittedBlockShare;
 
 struct BlockPlacement
 {
@@ -354,9 +357,9 @@ QString layoutBlockRefusal(const model::Model *model, const QString &id)
         return QString();
     const BlockPlacement p = placeBlock(*block, model->w(), model->h());
     const double module = narrowestModuleMm(*block, p);
-    if (p.scale >= MinBlockScale && module >= MinPrintableModuleMm)
+    if (p.scale >= MinBlockScale && module >= MinAcceptedModuleMm)
         return QString();
-    if (module >= MinPrintableModuleMm)
+    if (module >= MinAcceptedModuleMm)
         return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
                                 "%1 x %2 mm.")
             .arg(std::ceil(p.minimumW.mm()))
@@ -367,23 +370,26 @@ QString layoutBlockRefusal(const model::Model *model, const QString &id)
     const Distance h = std::max(model->h(), libraryMm(block->heightMm));
     const auto prints = [&](Distance w) {
         const BlockPlacement at = placeBlock(*block, w, h);
-        return at.scale >= MinBlockScale && narrowestModuleMm(*block, at) >= MinPrintableModuleMm;
+        return at.scale >= MinBlockScale && narrowestModuleMm(*block, at) >= MinAcceptedModuleMm;
     };
-    double low = model->w().mm();
-    double high = std::max(low, 1.0);
+    // The label's own width may be enough at that height: the search starts from nothing.
+    double low = 0;
+    double high = std::max(model->w().mm(), 1.0);
     while (!prints(libraryMm(high)) && high < 100000)
         high *= 2;
     for (int i = 0; i < 40; ++i) {
         const double middle = (low + high) / 2;
         (prints(libraryMm(middle)) ? high : low) = middle;
     }
+    // Bars just under the least one are not given as that figure itself.
+    const QString shown = QString::number(module, 'f', 2);
     return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
                             "%1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at "
                             "203 dpi); here they would be %4 mm.")
         .arg(std::ceil(high - 1e-9))
         .arg(std::ceil(h.mm() - 1e-9))
         .arg(MinPrintableModuleMm, 0, 'f', 2)
-        .arg(module, 0, 'f', 2);
+        .arg(module, 0, 'f', shown == QString::number(MinPrintableModuleMm, 'f', 2) ? 3 : 2);
 }
 
 bool addLibraryLayoutBlock(model::Model *model, const QString &id)

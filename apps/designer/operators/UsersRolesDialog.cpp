@@ -588,7 +588,7 @@ void UsersRolesDialog::exportUserProfiles()
         OperatorTexts::tr("JSON files (*.json);;All files (*)"));
     if (destination.isEmpty())
         return;
-    if (!operators::writeWholeFile(destination, operators::indentedJson(m_store))) {
+    if (!operators::writeWholeFile(destination, operators::indentedJson(exportedUserProfiles(m_store)))) {
         prompter.message(this, QMessageBox::Critical, dialogTitle,
             OperatorTexts::tr("Could not write selected profiles file."));
         return;

@@ -267,6 +267,37 @@ QJsonObject firstRunUsersStore()
     return store;
 }
 
+QJsonObject exportedUserProfiles(const QJsonObject &store)
+{
+    const QStringList names = allPermissionNames();
+    QJsonArray users;
+    for (const QJsonValue &value : store.value(QStringLiteral("users")).toArray()) {
+        if (!value.isObject()) {
+            users.append(value);
+            continue;
+        }
+        QJsonObject entry = value.toObject();
+        const QJsonValue listed = entry.value(QStringLiteral("permissions"));
+        if (listed.isUndefined()) {
+            // The gate grants nothing for a missing list; an import would give the role's defaults.
+            entry.insert(QStringLiteral("permissions"), QJsonArray());
+        } else if (listed.isArray()) {
+            // A name the gate does not honour as written (" design ") would be trimmed into one.
+            QJsonArray kept;
+            for (const QJsonValue &permission : listed.toArray()) {
+                const QString text = permission.toString();
+                if (!permission.isString() || names.contains(text) || !names.contains(text.trimmed()))
+                    kept.append(permission);
+            }
+            entry.insert(QStringLiteral("permissions"), kept);
+        }
+        users.append(entry);
+    }
+    QJsonObject file = store;
+    file.insert(QStringLiteral("users"), users);
+    return file;
+}
+
 QJsonObject parseUserProfiles(const QJsonObject &file, QString *error)
 {
     const auto fail = [error](const QString &text) {

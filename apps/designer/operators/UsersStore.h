@@ -89,4 +89,10 @@ QJsonObject firstRunUsersStore();
 // object with the reason in *error when the file holds no usable user.
 QJsonObject parseUserProfiles(const QJsonObject &file, QString *error = nullptr);
 
+// The store as a profiles file, as it stands but for what parseUserProfiles would read as more
+// than the gate grants: a user without a "permissions" key gets an empty list (an import gives a
+// missing key the role's defaults), and a name that is a permission only once trimmed is left
+// out. Imported again it grants exactly what the store granted.
+QJsonObject exportedUserProfiles(const QJsonObject &store);
+
 } // namespace quorvel::operators

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QInputDialog>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace quorvel {
@@ -85,6 +86,15 @@ QMessageBox::StandardButton CommandUi::message(QMessageBox::Icon icon, QWidget *
 int CommandUi::exec(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+bool CommandUi::progress(QProgressDialog *dialog, int done, int total)
+{
+    if (dialog->maximum() != total)
+        dialog->setMaximum(total);
+    // A modal progress dialog handles the events while it is set.
+    dialog->setValue(done);
+    return !dialog->wasCanceled();
 }
 
 bool CommandUi::openUrl(const QUrl &url)

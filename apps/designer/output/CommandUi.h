@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QDialog;
+class QProgressDialog;
 class QUrl;
 class QWidget;
 
@@ -50,6 +51,10 @@ public:
 
     // Runs a dialog the command built itself (options pages, reports, previews) modally.
     virtual int exec(QDialog *dialog);
+
+    // One step of a long job shown in its progress dialog (which then handles the window's
+    // events); false when the user cancelled it.
+    virtual bool progress(QProgressDialog *dialog, int done, int total);
 
     // Hands an address to the desktop (a folder to show in the file manager).
     virtual bool openUrl(const QUrl &url);

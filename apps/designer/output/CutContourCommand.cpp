@@ -1,6 +1,7 @@
 #include "CutContourCommand.h"
 
 #include "output/CommandSteps_p.h"
+#include "output/ExportCommands.h"
 #include "output/OutputCommandContext.h"
 #include "output/OutputText_p.h"
 #include "output/PluginLookup.h"
@@ -270,10 +271,8 @@ void exportCutContourCommand(const OutputCommandContext &context)
     settings.options.insert(QStringLiteral("optimizeCutOrder"), optimize->isChecked());
     // The run of the sheets the contours are cut from: a label that fails there stops the cut file.
     settings.options.insert(model::LabelRun::forDocument(*context.model).toOptions());
-    bool ok = false;
-    talv::plugins::guardPluginCall(host.logger, [&] { ok = plugin->exportDocument(*context.model, settings, path); });
-    steps::reportOutcome(context, ok, title,
-        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported %1")).arg(path), host.logger.lines(),
+    runInWorkspace(context, title, path, false, plugin, settings, host,
+        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported %1")).arg(path),
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export failed.")));
 }
 

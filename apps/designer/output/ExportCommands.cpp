@@ -385,14 +385,44 @@ void runExportCommand(const OutputCommandContext &context, const ExportCommandSp
             settings.options.insert(it.key(), it.value());
     }
 
-    bool ok = false;
-    talv::plugins::guardPluginCall(
-        host.logger, [&] { ok = plugin->exportDocument(*context.model, settings, target); });
-    steps::reportOutcome(
-        context, ok, title, tr(spec.success).arg(target), host.logger.lines(), tr(spec.failure));
+    runInWorkspace(context, title, target, spec.target == Target::Folder, plugin, settings, host,
+        tr(spec.success).arg(target), tr(spec.failure));
 }
 
 } // namespace
+
+void runInWorkspace(const OutputCommandContext &context, const QString &title, const QString &target,
+    bool folderTarget, talv::plugins::IExportPlugin *plugin, talv::plugins::ExportSettings settings,
+    CommandPluginHost &host, const QString &success, const QString &failure)
+{
+    // Everything the export makes is written beside its place first and placed only when whole,
+    // every file that would be replaced asked for.
+    steps::ExportWorkspace workspace(target, folderTarget);
+    QString reason;
+    if (!workspace.isValid(&reason)) {
+        steps::critical(context, title, reason);
+        return;
+    }
+    steps::ExportProgressDialog progress(context, title);
+    settings.progress = &progress;
+    bool ok = false;
+    talv::plugins::guardPluginCall(
+        host.logger, [&] { ok = plugin->exportDocument(*context.model, settings, workspace.exportPath()); });
+    if (progress.wasCancelled()) {
+        context.showStatus(
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export cancelled; nothing was written.")));
+        return;
+    }
+    if (!ok) {
+        steps::reportOutcome(context, false, title, QString(), workspace.placesTold(host.logger.lines()), failure);
+        return;
+    }
+    if (workspace.place(context, title,
+            tr(QT_TRANSLATE_NOOP(
+                "quorvel::MainWindow", "The export would replace these files in %1:\n\n%2\n\nReplace them?")),
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Nothing was exported; no existing file was replaced."))))
+        context.showStatus(success);
+}
 
 void exportPdfCommand(const OutputCommandContext &context)
 {

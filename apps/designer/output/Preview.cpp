@@ -151,28 +151,32 @@ void Preview::drawWhiteInkMaskOverlay()
     const model::Frame *frame = mModel->tmplate()->frame(QStringLiteral("0"));
     if (!frame)
         return;
-    // The mask is of the design, which a rotated document lays across the label.
+    // Each label the page prints gets the plate of its own record, of the design, which a rotated
+    // document lays across the label.
     const double designW = mModel->w().pt();
     const double designH = mModel->h().pt();
-    const QImage mask = model::WhiteInkMaskRenderer::renderLabelMask(
-        *mModel, QSizeF(designW / pointsPerMm, designH / pointsPerMm), maskDpi);
-    if (mask.isNull())
-        return;
-    const QImage gray = mask.convertToFormat(QImage::Format_Grayscale8);
-    QImage overlay(gray.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < gray.height(); ++y) {
-        const uchar *in = gray.constScanLine(y);
-        auto *out = reinterpret_cast<QRgb *>(overlay.scanLine(y));
-        for (int x = 0; x < gray.width(); ++x)
-            out[x] = qRgba(0, 150, 220, in[x]);
-    }
-    const QPixmap pixmap = QPixmap::fromImage(overlay);
-    // Placed on each label as the page renderer prints the design: turned, mirrored.
-    const QTransform transform = QTransform::fromScale(designW / mask.width(), designH / mask.height())
-        * model::PageRenderer::designTransform(*mModel, mRenderer->printReverse());
-    for (const model::Point &origin : frame->getOrigins()) {
-        auto *item = new QGraphicsPixmapItem(pixmap);
-        item->setPos(origin.x().pt(), origin.y().pt());
+    const QList<model::Point> origins = frame->getOrigins();
+    const QList<model::PageRenderer::Label> labels = mRenderer->labels(mRenderer->iPage(), mRenderer->iPage());
+    for (const model::PageRenderer::Label &label : labels) {
+        if (label.slot < 0 || label.slot >= origins.size())
+            continue;
+        const QImage mask = model::WhiteInkMaskRenderer::renderLabelMask(
+            *mModel, QSizeF(designW / pointsPerMm, designH / pointsPerMm), maskDpi, label);
+        if (mask.isNull())
+            continue;
+        const QImage gray = mask.convertToFormat(QImage::Format_Grayscale8);
+        QImage overlay(gray.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < gray.height(); ++y) {
+            const uchar *in = gray.constScanLine(y);
+            auto *out = reinterpret_cast<QRgb *>(overlay.scanLine(y));
+            for (int x = 0; x < gray.width(); ++x)
+                out[x] = qRgba(0, 150, 220, in[x]);
+        }
+        // Placed on the label as the page renderer prints the design: turned, mirrored.
+        const QTransform transform = QTransform::fromScale(designW / mask.width(), designH / mask.height())
+            * model::PageRenderer::designTransform(*mModel, mRenderer->printReverse());
+        auto *item = new QGraphicsPixmapItem(QPixmap::fromImage(overlay));
+        item->setPos(origins.at(label.slot).x().pt(), origins.at(label.slot).y().pt());
         item->setTransform(transform);
         item->setZValue(10);
         mScene->addItem(item);

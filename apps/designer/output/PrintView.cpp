@@ -8,6 +8,7 @@
 #include "model/ModelObject.h"
 #include "model/Settings.h"
 #include "print/PrinterResolution.h"
+#include "print/SiblingTemporary.h"
 #include "templates/Frame.h"
 
 #include "widgets/PlainText.h"
@@ -330,7 +331,7 @@ bool PrintView::hasLabels(const QString &title)
     return false;
 }
 
-void PrintView::printOn(QPrinter *printer, const QString &title)
+bool PrintView::printOn(QPrinter *printer, const QString &title)
 {
     // A printer that prints whole dots of a known size gets its barcodes on them; the preview
     // keeps exact widths.
@@ -345,6 +346,7 @@ void PrintView::printOn(QPrinter *printer, const QString &title)
     }
     if (printed)
         announcePrinted(printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName());
+    return printed;
 }
 
 void PrintView::announcePrinted(const QString &destination)
@@ -380,9 +382,15 @@ void PrintView::onPrintButtonClicked()
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No, tr("Do you want to overwrite it?"))
                 != QMessageBox::Yes)
             return;
-        // Written beside the target and moved over it only when complete, so a failed print
-        // leaves the earlier file.
-        const QString partial = path + QStringLiteral(".tmp");
+        // Written to a new file of its own beside the target and moved over it only when
+        // complete, so a failed print leaves the earlier file and no other file is touched.
+        QString reason;
+        const QString partial = talv::print::createSiblingTemporary(path, &reason);
+        if (partial.isEmpty()) {
+            dialogs().message(QMessageBox::Critical, this, title,
+                tr("Could not write %1: no temporary file can be made beside it (%2).").arg(path, reason));
+            return;
+        }
         printer.setOutputFileName(partial);
         printer.setOutputFormat(QPrinter::PdfFormat);
         QString error;
@@ -404,8 +412,9 @@ void PrintView::onPrintButtonClicked()
     if (!confirmOfficialDriverFallbackIfNeeded(name))
         return;
     printer.setPrinterName(name);
-    printOn(&printer, tr("Print"));
-    model::Settings::setRecentPrinter(name);
+    // Only a printer that took the labels becomes the recent one.
+    if (printOn(&printer, tr("Print")))
+        model::Settings::setRecentPrinter(name);
 }
 
 void PrintView::onSystemDialogButtonClicked()
@@ -431,8 +440,7 @@ void PrintView::onSystemDialogButtonClicked()
         return;
     if (!confirmOfficialDriverFallbackIfNeeded(printer.printerName()))
         return;
-    printOn(&printer, tr("Print"));
-    if (!printer.printerName().isEmpty())
+    if (printOn(&printer, tr("Print")) && !printer.printerName().isEmpty())
         model::Settings::setRecentPrinter(printer.printerName());
 }
 

@@ -65,7 +65,8 @@ private:
     bool projectUsesWhiteInkSettings() const;
     bool isMergeDocument() const;
     int labelsPerSheet() const;
-    void printOn(QPrinter *printer, const QString &title);
+    // Checks the labels and prints them; true only when the printer took the whole run.
+    bool printOn(QPrinter *printer, const QString &title);
     // Tells the status bar where the pages went and how many labels they hold.
     void announcePrinted(const QString &destination);
     // Paints every page where nothing is printed, so that labels that cannot come out as

@@ -9,7 +9,6 @@
 
 #include "model/LabelRun.h"
 #include "model/Model.h"
-#include "prepress/StagedFiles.h"
 #include "templates/Frame.h"
 
 #include <talv/plugins/ExportSettings.h>
@@ -21,7 +20,6 @@
 #include <talv/plugins/PrinterProfile.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -45,64 +43,6 @@ struct PrinterChoice
     QVariantMap media;
     QVariantMap white;
 };
-
-// Moves the package made in the workspace beside the chosen job file, all files or none. Files
-// there of other content are replaced only when the user agrees; the job file itself was agreed
-// to in the save dialog. False, with the reason shown or the user's no, when nothing was placed.
-bool placePackage(const OutputCommandContext &context, const QString &title, const QString &stagedFolder,
-    const QString &jobPath)
-{
-    const QDir from(stagedFolder);
-    const QDir to = QFileInfo(jobPath).absoluteDir();
-    QStringList files;
-    QDirIterator it(stagedFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(from.relativeFilePath(it.next()));
-    files.sort();
-    // The job file goes last, so that a RIP that waits for it finds the rest in place.
-    const QString jobName = QFileInfo(jobPath).fileName();
-    files.removeAll(jobName);
-    files.append(jobName);
-
-    QStringList replaced;
-    for (const QString &file : std::as_const(files)) {
-        const QString target = to.filePath(file);
-        const QFileInfo info(target);
-        if (file != jobName && (info.exists() || info.isSymLink())
-            && !model::haveSameContent(from.filePath(file), target))
-            replaced.append(QDir::toNativeSeparators(file));
-    }
-    if (!replaced.isEmpty()) {
-        const QMessageBox::StandardButton answer
-            = context.dialogs().message(QMessageBox::Warning, context.parent, title,
-                tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
-                       "The RIP package would replace these files in %1:\n\n%2\n\nReplace them?"))
-                    .arg(QDir::toNativeSeparators(to.absolutePath()), replaced.join(QLatin1Char('\n'))),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            context.showStatus(tr(QT_TRANSLATE_NOOP(
-                "quorvel::MainWindow", "RIP package not exported; no existing file was replaced.")));
-            return false;
-        }
-    }
-
-    model::StagedFiles staged;
-    QString error;
-    for (const QString &file : std::as_const(files)) {
-        const QString target = to.filePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath())
-            || !staged.stageCopy(target, from.filePath(file), &error)) {
-            if (error.isEmpty())
-                error = QDir::toNativeSeparators(QFileInfo(target).absolutePath());
-            break;
-        }
-    }
-    if (error.isEmpty() && staged.targets().size() == files.size() && staged.commit(&error))
-        return true;
-    steps::critical(context, title,
-        tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not write the RIP package: %1")).arg(error));
-    return false;
-}
 
 } // namespace
 
@@ -383,6 +323,13 @@ void exportRipPackageCommand(const OutputCommandContext &context)
         return;
     }
 
+    // Made beside the job file first and then put in place as a whole.
+    steps::ExportWorkspace package(path, false);
+    QString reason;
+    if (!package.isValid(&reason)) {
+        steps::critical(context, title, reason);
+        return;
+    }
     talv::plugins::ExportSettings job;
     job.format = QStringLiteral("JOB_JSON");
     job.dpi = dpi;
@@ -401,18 +348,26 @@ void exportRipPackageCommand(const OutputCommandContext &context)
     // What the payload already holds, counted as the batch renderer counts it (copies of each
     // record, or labels without merge data); never a number of times to print the payload.
     job.options.insert(QStringLiteral("copies"), run.nCopies);
-    // Made in the workspace first and then put beside the job file as a whole.
-    const QString stagedFolder = workspace.filePath(QStringLiteral("package"));
-    const QString stagedJob = QDir(stagedFolder).filePath(QFileInfo(path).fileName());
+    steps::ExportProgressDialog progress(context, title);
+    job.progress = &progress;
     bool exported = false;
     talv::plugins::guardPluginCall(
-        host.logger, [&] { exported = rip->exportDocument(*context.model, job, stagedJob); });
+        host.logger, [&] { exported = rip->exportDocument(*context.model, job, package.exportPath()); });
+    if (progress.wasCancelled()) {
+        context.showStatus(
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Export cancelled; nothing was written.")));
+        return;
+    }
     if (!exported) {
-        steps::reportOutcome(context, false, title, QString(), host.logger.lines(),
+        steps::reportOutcome(context, false, title, QString(), package.placesTold(host.logger.lines()),
             tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Could not export the RIP package.")));
         return;
     }
-    if (!placePackage(context, title, stagedFolder, path))
+    if (!package.place(context, title,
+            tr(QT_TRANSLATE_NOOP("quorvel::MainWindow",
+                "The RIP package would replace these files in %1:\n\n%2\n\nReplace them?")),
+            tr(QT_TRANSLATE_NOOP(
+                "quorvel::MainWindow", "RIP package not exported; no existing file was replaced."))))
         return;
     steps::reportOutcome(context, true, title,
         tr(QT_TRANSLATE_NOOP("quorvel::MainWindow", "Exported RIP package %1")).arg(path),

@@ -7,6 +7,7 @@
 #include "output/PluginLookup.h"
 #include "output/SeparationPreviewDialog.h"
 
+#include "model/LabelRun.h"
 #include "model/Model.h"
 
 #include <talv/plugins/IValidationPlugin.h>
@@ -232,6 +233,8 @@ void runCheck(const OutputCommandContext &context, const Check &check)
         options.insert(QStringLiteral("dpi"), steps::resolutionValue(dpi));
         options.insert(QStringLiteral("tacWarning"), warning);
         options.insert(QStringLiteral("tacError"), std::max(340.0, warning));
+        // The audit measures the first sheet of the run that prints, as the exports hold it.
+        options.insert(model::LabelRun::forDocument(*context.model).toOptions());
     }
 
     CommandPluginHost host;

@@ -1,10 +1,15 @@
 #include "PrepressRaster_p.h"
 #include "PrintedSheets.h"
+#include "SeparationRenderer.h"
+#include "WhiteInkMaskRenderer.h"
 
+#include "model/ColorNode.h"
 #include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/PageRenderer.h"
+#include "model/RawText.h"
+#include "model/WhiteInkSettings.h"
 #include "templates/Frame.h"
 
 #include <QPainter>
@@ -20,6 +25,32 @@ QImage transparentLayer(const QSize &size)
     if (!layer.isNull())
         layer.fill(Qt::transparent);
     return layer;
+}
+
+// The five colours an object can carry a spot ink on, in the order spots are collected. Kinds
+// without one of them answer the base's default node, which has no spot colour.
+QList<ColorNode> colorNodes(const ModelObject &object)
+{
+    return { object.lineColorNode(), object.fillColorNode(), object.textColorNode(), object.bcColorNode(),
+        object.shadowColorNode() };
+}
+
+// 0 for a tint of 0 or less or not a number, 1 from 100 up.
+double tintFactor(double tintPercent)
+{
+    if (!(tintPercent > 0))
+        return 0;
+    return qMin(tintPercent, 100.0) / 100.0;
+}
+
+bool hasField(const QString &text)
+{
+    const RawText raw(text);
+    for (const RawText::Token &token : raw.tokens()) {
+        if (token.isField)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -38,12 +69,42 @@ QSize rasterSize(const QSizeF &sizeMm, int dpi)
     return QSize(qMax<long long>(1, roundHalfAway(w)), qMax<long long>(1, roundHalfAway(h)));
 }
 
+int radiusInPixels(double points, int dpi)
+{
+    const double mm = points / pointsPerMm;
+    return int(qMax<long long>(0, roundHalfAway(mm * dpi / 25.4)));
+}
+
+bool hasWhiteRole(const ModelObject &object)
+{
+    const WhiteInkSettings s = object.whiteInkSettings();
+    return s.printWhite || s.mask || s.underprint || s.excludeUnderprint;
+}
+
+bool usesSpotKey(const ModelObject &object, const QString &key)
+{
+    const QList<ColorNode> nodes = colorNodes(object);
+    for (const ColorNode &node : nodes) {
+        if (node.hasSpotColor() && SeparationRenderer::spotKey(node.spotColor()) == key)
+            return true;
+    }
+    return false;
+}
+
 LayerPainter::~LayerPainter() = default;
 
 DrawingContext::DrawingContext(const Model &model, const QTransform &design)
     : mVariables(std::make_unique<Variables>(*model.constVariables()))
     , mDesign(design)
 { }
+
+DrawingContext::DrawingContext(const Model &model, const QTransform &design, const PageRenderer::Label &label)
+    : mVariables(std::make_unique<Variables>(*model.constVariables()))
+    , mRecord(label.record)
+    , mDesign(design)
+{
+    static_cast<QMap<QString, Variable> &>(*mVariables) = label.variables;
+}
 
 DrawingContext::~DrawingContext() = default;
 
@@ -61,75 +122,156 @@ QImage DrawingContext::drawLayer(const ModelObject &object, const QSize &size, i
     return layer;
 }
 
-SheetDrawing::SheetDrawing(const Model &model, int page)
-    : mModel(model)
-    , mRenderer(std::make_unique<PageRenderer>(&model))
-    , mPage(page)
-{
-    // The sheets of the designer's payload: what talv-label-batch prints without options.
-    LabelRun::forDocument(model).applyTo(*mRenderer);
-}
+RunLabelDrawing::RunLabelDrawing(PageRenderer &renderer, const PageRenderer::Label &label, const QPoint &origin)
+    : mRenderer(renderer)
+    , mLabel(label)
+    , mOrigin(origin)
+{ }
 
-SheetDrawing::~SheetDrawing() = default;
-
-int SheetDrawing::pageCount() const
-{
-    return mRenderer->nPages();
-}
-
-QImage SheetDrawing::drawLayer(const ModelObject &object, const QSize &size, int dpi) const
+QImage RunLabelDrawing::drawLayer(const ModelObject &object, const QSize &size, int dpi) const
 {
     QImage layer = transparentLayer(size);
     if (layer.isNull())
         return layer;
     const ModelObject *wanted = &object;
-    mRenderer->setObjectFilter([wanted](const ModelObject &candidate) { return &candidate == wanted; });
+    mRenderer.setObjectFilter([wanted](const ModelObject &candidate) { return &candidate == wanted; });
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(dpi / 72.0, dpi / 72.0);
-    mRenderer->printPage(&painter, mPage);
+    // The sheet's points to its pixels, moved by whole pixels onto the box.
+    const double scale = dpi / 72.0;
+    painter.setTransform(QTransform(scale, 0, 0, scale, -mOrigin.x(), -mOrigin.y()));
+    mRenderer.printLabel(&painter, mLabel);
     painter.end();
-    mRenderer->setObjectFilter({});
+    mRenderer.setObjectFilter({});
     return layer;
 }
 
-QImage SheetDrawing::labelArea(const QSize &size, int dpi) const
+namespace {
+
+// The coverage (alpha) of a layer as Grayscale8, rows without ink left 0 unvisited.
+QImage coverageOf(const QImage &layer)
 {
-    QImage area(size, QImage::Format_Grayscale8);
-    if (area.isNull())
-        return area;
-    area.fill(0);
-    const Frame *frame = mModel.frame(QStringLiteral("0"));
-    if (!frame)
-        return area;
+    QImage alpha = layer.convertToFormat(QImage::Format_Alpha8);
+    if (alpha.isNull())
+        return QImage();
+    // The same bytes, read as grey.
+    alpha.reinterpretAsFormat(QImage::Format_Grayscale8);
+    return alpha;
+}
+
+bool rowHasInk(const uchar *row, int width)
+{
+    // Layers are mostly empty: a row is skipped once it is known to hold no ink.
+    uchar any = 0;
+    for (int x = 0; x < width; ++x)
+        any |= row[x];
+    return any != 0;
+}
+
+// The value round(factor x v), half away from zero, for every byte v.
+void scaleTable(double factor, uchar *table)
+{
+    for (int v = 0; v < 256; ++v)
+        table[v] = uchar(qBound(0LL, roundHalfAway(factor * v), 255LL));
+}
+
+} // namespace
+
+QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPainter &painter)
+{
+    QImage mask(size, QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return QImage();
+    mask.fill(0);
+
+    for (const ModelObject *object : model.objectList()) {
+        if (!object || !hasWhiteRole(*object))
+            continue;
+        const WhiteInkSettings s = object->whiteInkSettings();
+        const bool knocksOut = s.excludeUnderprint;
+
+        QImage coverage = coverageOf(painter.drawLayer(*object, size, dpi));
+        if (coverage.isNull())
+            return QImage();
+        // Spread before choke, each on this object's coverage alone.
+        if (s.spread.pt() > 0)
+            coverage = WhiteInkMaskRenderer::dilate(coverage, radiusInPixels(s.spread.pt(), dpi));
+        if (s.choke.pt() > 0)
+            coverage = WhiteInkMaskRenderer::erode(coverage, radiusInPixels(s.choke.pt(), dpi));
+        if (coverage.isNull())
+            return QImage();
+
+        const double density = s.density > 100 ? 1.0 : (s.density > 0 ? s.density / 100.0 : 0.0);
+        uchar scaled[256];
+        scaleTable(density, scaled);
+        for (int y = 0; y < size.height(); ++y) {
+            const uchar *cov = coverage.constScanLine(y);
+            if (!rowHasInk(cov, size.width()))
+                continue;
+            uchar *out = mask.scanLine(y);
+            for (int x = 0; x < size.width(); ++x) {
+                if (knocksOut) {
+                    if (cov[x] != 0)
+                        out[x] = 0;
+                } else {
+                    out[x] = qMax(out[x], scaled[cov[x]]);
+                }
+            }
+        }
+    }
+    return mask;
+}
+
+QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, int dpi,
+    const LayerPainter &painter, bool *hasCoverage)
+{
+    *hasCoverage = false;
+    QImage mask(size, QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return QImage();
+    mask.fill(0);
+    const QString key = SeparationRenderer::spotKey(spot);
+    uchar scaled[256];
+    scaleTable(tintFactor(spot.tintPercent), scaled);
+    uchar any = 0;
+    for (const ModelObject *object : model.objectList()) {
+        if (!object || !usesSpotKey(*object, key))
+            continue;
+        const QImage coverage = coverageOf(painter.drawLayer(*object, size, dpi));
+        if (coverage.isNull())
+            return QImage();
+        for (int y = 0; y < size.height(); ++y) {
+            const uchar *in = coverage.constScanLine(y);
+            if (!rowHasInk(in, size.width()))
+                continue;
+            uchar *out = mask.scanLine(y);
+            for (int x = 0; x < size.width(); ++x) {
+                const uchar v = scaled[in[x]];
+                any |= v;
+                out[x] = qMax(out[x], v);
+            }
+        }
+    }
+    *hasCoverage = any != 0;
+    return mask;
+}
+
+QImage labelArea(const Model &model, const QSize &size, int dpi)
+{
     QImage layer = transparentLayer(size);
     if (layer.isNull())
         return QImage();
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(dpi / 72.0, dpi / 72.0);
-    const QPainterPath shape = frame->clipPath();
-    const QList<Point> origins = frame->getOrigins();
-    for (const Point &origin : origins)
-        painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
-    painter.end();
-    for (int y = 0; y < size.height(); ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        uchar *out = area.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            out[x] = uchar(qAlpha(in[x]));
+    if (const Frame *frame = model.frame(QStringLiteral("0"))) {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(dpi / 72.0, dpi / 72.0);
+        const QPainterPath shape = frame->clipPath();
+        const QList<Point> origins = frame->getOrigins();
+        for (const Point &origin : origins)
+            painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
+        painter.end();
     }
-    return area;
-}
-
-void limitTo(QImage *mask, const QImage &limit)
-{
-    for (int y = 0; y < mask->height(); ++y) {
-        const uchar *cap = limit.constScanLine(y);
-        uchar *out = mask->scanLine(y);
-        for (int x = 0; x < mask->width(); ++x)
-            out[x] = qMin(out[x], cap[x]);
-    }
+    return coverageOf(layer);
 }
 
 } // namespace quorvel::model::prepress
@@ -138,7 +280,9 @@ namespace quorvel::model {
 
 int printedSheetCount(const Model &model)
 {
-    return prepress::SheetDrawing(model).pageCount();
+    PageRenderer renderer(&model);
+    LabelRun::forDocument(model).applyTo(renderer);
+    return renderer.nItems() > 0 ? renderer.nPages() : 0;
 }
 
 QSizeF printedLabelSizeMm(const Model &model)
@@ -147,6 +291,36 @@ QSizeF printedLabelSizeMm(const Model &model)
     if (!frame)
         return QSizeF(0, 0);
     return QSizeF(frame->w().pt() / prepress::pointsPerMm, frame->h().pt() / prepress::pointsPerMm);
+}
+
+bool firstPrintedLabel(const Model &model, PageRenderer::Label *label)
+{
+    PageRenderer renderer(&model);
+    LabelRun::forDocument(model).applyTo(renderer);
+    if (renderer.nItems() < 1)
+        return false;
+    // The first label lies on the page of the run's first position.
+    for (int page = 0; page < renderer.nPages(); ++page) {
+        const QList<PageRenderer::Label> labels = renderer.labels(page, page);
+        if (!labels.isEmpty()) {
+            *label = labels.first();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool drawsAlikeOnEveryLabel(const ModelObject &object)
+{
+    if (prepress::hasField(object.text()) || prepress::hasField(object.bcData())
+        || object.filenameNode().isField())
+        return false;
+    const QList<ColorNode> nodes = prepress::colorNodes(object);
+    for (const ColorNode &node : nodes) {
+        if (node.isField())
+            return false;
+    }
+    return true;
 }
 
 } // namespace quorvel::model

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "merge/Record.h"
+#include "model/PageRenderer.h"
+#include "model/SpotColor.h"
 #include "model/Variables.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QSizeF>
 #include <QTransform>
@@ -14,7 +17,6 @@ namespace quorvel::model {
 
 class Model;
 class ModelObject;
-class PageRenderer;
 
 namespace prepress {
 
@@ -30,6 +32,14 @@ inline long long roundHalfAway(double value)
 // The pixel size of sizeMm at dpi, each side at least 1; invalid for a degenerate request.
 QSize rasterSize(const QSizeF &sizeMm, int dpi);
 
+// Pixels of a length in points at dpi, rounded, never negative.
+int radiusInPixels(double points, int dpi);
+
+// Whether an object takes part in the white plate: white, mask, underprint or exclusion.
+bool hasWhiteRole(const ModelObject &object);
+// Whether the object carries the spot colour of this key on any of its five colours.
+bool usesSpotKey(const ModelObject &object, const QString &key);
+
 // Draws one object alone, antialiased, at dpi / 72 pixels per point, onto a transparent layer;
 // where it lands is the kind's.
 class LayerPainter
@@ -39,14 +49,16 @@ public:
     virtual QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const = 0;
 };
 
-// One label from its top-left corner, with a private copy of the document's variables and an
-// empty record, so merge fields resolve from the variables or their own defaults. The design is
-// laid on the label through design (in points): none draws it as designed, the page renderer's
-// design transform as it prints.
+// One label from its top-left corner, with a private copy of the variables and a record, so
+// that merge fields resolve as they do on that label: the first label of the run that prints, or
+// an empty record and the document's variables where none is given (fields then resolve from the
+// variables or their own defaults). The design is laid on the label through design (in points):
+// none draws it as designed, the page renderer's design transform as it prints.
 class DrawingContext : public LayerPainter
 {
 public:
     explicit DrawingContext(const Model &model, const QTransform &design = QTransform());
+    DrawingContext(const Model &model, const QTransform &design, const PageRenderer::Label &label);
     ~DrawingContext() override;
 
     QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
@@ -57,32 +69,35 @@ private:
     QTransform mDesign;
 };
 
-// One printed sheet (0 = the first) from the page's top-left corner: the object on every label
-// position, placed, clipped, turned and counted by the page renderer that prints the sheets (every
-// label position of each, from the first, the merge records each filling their own), so that the
-// layer registers with that printed page.
-class SheetDrawing : public LayerPainter
+// One label of a run drawn into a box of its sheet's raster whose top-left corner is the sheet's
+// pixel `origin`: the object alone, placed, clipped to the label's shape and turned exactly as
+// the page renderer prints that label on the sheet, with the label's record and variables.
+// Pixels of a box are the sheet's pixels shifted by whole pixels, so boxes compose the sheet.
+class RunLabelDrawing : public LayerPainter
 {
 public:
-    explicit SheetDrawing(const Model &model, int page = 0);
-    ~SheetDrawing() override;
-
-    // How many sheets that run prints.
-    int pageCount() const;
+    RunLabelDrawing(PageRenderer &renderer, const PageRenderer::Label &label, const QPoint &origin);
 
     QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
-    // Coverage (0 to 255) of the label shapes on the sheet: ink outside them is never printed.
-    QImage labelArea(const QSize &size, int dpi) const;
 
 private:
-    const Model &mModel;
-    std::unique_ptr<PageRenderer> mRenderer;
-    int mPage = 0;
+    PageRenderer &mRenderer;
+    const PageRenderer::Label &mLabel;
+    QPoint mOrigin;
 };
 
-// Lowers every pixel of mask (Grayscale8) to at most the same pixel of limit (Grayscale8, the
-// same size).
-void limitTo(QImage *mask, const QImage &limit);
+// The generated white plate of the document's objects with a white role, each drawn by the
+// painter: spread, then choke, then knocked out or raised by its density, in list order.
+// Grayscale8; null when an image of that size cannot be held.
+QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPainter &painter);
+// The coverage of one spot colour: every object that carries it, drawn whole, its alpha scaled
+// by the tint. hasCoverage tells whether any pixel is above 0.
+QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, int dpi,
+    const LayerPainter &painter, bool *hasCoverage);
+
+// Coverage (0 to 255) of the label shapes of the document's sheet over size at dpi: ink outside
+// them is never printed.
+QImage labelArea(const Model &model, const QSize &size, int dpi);
 
 } // namespace prepress
 } // namespace quorvel::model

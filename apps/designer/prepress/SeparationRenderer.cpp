@@ -2,8 +2,10 @@
 
 #include "PrepressRaster_p.h"
 #include "PrintedSheets.h"
+#include "SheetPlates.h"
 
 #include "model/ColorNode.h"
+#include "model/LabelRun.h"
 #include "model/Model.h"
 #include "model/ModelObject.h"
 #include "model/PageRenderer.h"
@@ -25,57 +27,16 @@ QList<ColorNode> objectColorNodes(const ModelObject *object)
         object->shadowColorNode() };
 }
 
-bool usesSpotKey(const ModelObject *object, const QString &key)
-{
-    const QList<ColorNode> nodes = objectColorNodes(object);
-    for (const ColorNode &node : nodes) {
-        if (node.hasSpotColor() && SeparationRenderer::spotKey(node.spotColor()) == key)
-            return true;
-    }
-    return false;
-}
-
-// 0 for a tint of 0 or less or not a number, 1 from 100 up.
-double tintFactor(double tintPercent)
-{
-    if (!(tintPercent > 0))
-        return 0;
-    return qMin(tintPercent, 100.0) / 100.0;
-}
-
 QList<SpotSeparation> renderSeparations(const Model &model, const QList<SpotColor> &spots, const QSize &size,
     int dpi, const prepress::LayerPainter &painter)
 {
     QList<SpotSeparation> result;
     for (const SpotColor &spot : spots) {
-        const QString key = SeparationRenderer::spotKey(spot);
-        const double factor = tintFactor(spot.tintPercent);
-
         SpotSeparation separation;
         separation.spotColor = spot;
-        separation.mask = QImage(size, QImage::Format_Grayscale8);
+        separation.mask = prepress::spotPlate(model, spot, size, dpi, painter, &separation.hasCoverage);
         if (separation.mask.isNull())
             return {};
-        separation.mask.fill(0);
-
-        for (const ModelObject *object : model.objectList()) {
-            if (!object || !usesSpotKey(object, key))
-                continue;
-            const QImage layer = painter.drawLayer(*object, size, dpi);
-            if (layer.isNull())
-                return {};
-            for (int y = 0; y < size.height(); ++y) {
-                const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-                uchar *out = separation.mask.scanLine(y);
-                for (int x = 0; x < size.width(); ++x) {
-                    const int v = int(prepress::roundHalfAway(factor * qAlpha(in[x])));
-                    if (v > out[x]) {
-                        out[x] = uchar(v);
-                        separation.hasCoverage = true;
-                    }
-                }
-            }
-        }
         if (separation.hasCoverage)
             result.append(separation);
     }
@@ -126,18 +87,34 @@ QList<SpotSeparation> SeparationRenderer::renderPrintedLabelSeparations(
     const QSize size = prepress::rasterSize(printedLabelSizeMm(model), dpi);
     if (spots.isEmpty() || !size.isValid())
         return {};
+    // A run that prints no label prints no spot ink.
+    PageRenderer::Label first;
+    if (!firstPrintedLabel(model, &first))
+        return {};
     return renderSeparations(
-        model, spots, size, dpi, prepress::DrawingContext(model, PageRenderer::designTransform(model)));
+        model, spots, size, dpi, prepress::DrawingContext(model, PageRenderer::designTransform(model), first));
 }
 
 QList<SpotSeparation> SeparationRenderer::renderSheetSeparations(
     const Model &model, const QList<SpotColor> &spots, const QSizeF &pageSizeMm, int dpi, int page)
 {
-    const QSize size = prepress::rasterSize(pageSizeMm, dpi);
-    if (spots.isEmpty() || !size.isValid())
+    if (spots.isEmpty())
         return {};
-    // The page renderer clips every label to its shape, so nothing lands outside them.
-    return renderSeparations(model, spots, size, dpi, prepress::SheetDrawing(model, page));
+    const SheetPlates plates(model, LabelRun::forDocument(model), pageSizeMm, dpi, false, spots);
+    if (!plates.isValid() || page < 0 || page >= plates.sheetCount())
+        return {};
+    const std::unique_ptr<SheetPlates::Painter> painter = plates.painter(model);
+    QList<SpotSeparation> result;
+    for (int ink = 0; ink < plates.inkCount(); ++ink) {
+        SpotSeparation separation;
+        separation.spotColor = plates.spotColor(ink);
+        separation.mask = plates.render(*painter, ink, page, &separation.hasCoverage);
+        if (separation.mask.isNull())
+            return {};
+        if (separation.hasCoverage)
+            result.append(separation);
+    }
+    return result;
 }
 
 QString SeparationRenderer::safeFilePart(const QString &text)

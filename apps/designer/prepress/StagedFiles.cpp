@@ -194,6 +194,24 @@ bool StagedFiles::stage(const QString &target, const QString &temporary)
     return true;
 }
 
+bool StagedFiles::stageMove(const QString &target, const QString &written, QString *error)
+{
+    if (!QFileInfo(written).isFile())
+        return fail(error, QStringLiteral("%1: not a file").arg(written));
+    return stage(target, written);
+}
+
+void StagedFiles::discard(const QString &target)
+{
+    for (qsizetype i = 0; i < mEntries.size(); ++i) {
+        if (mEntries[i].target == target) {
+            QFile::remove(mEntries[i].temporary);
+            mEntries.removeAt(i);
+            return;
+        }
+    }
+}
+
 QStringList StagedFiles::targets() const
 {
     QStringList list;

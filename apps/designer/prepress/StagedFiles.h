@@ -29,6 +29,11 @@ public:
     bool stageImage(const QString &target, const QImage &image, const char *format, int quality = -1,
         int compression = -1, QString *error = nullptr);
     bool stageCopy(const QString &target, const QString &source, QString *error = nullptr);
+    // A file written elsewhere on the same file system stands for the target as its temporary
+    // (it is moved, not copied, by the commit, and removed if the set goes uncommitted).
+    bool stageMove(const QString &target, const QString &written, QString *error = nullptr);
+    // Takes a staged target out of the set again; its temporary goes.
+    void discard(const QString &target);
 
     // The staged targets, in staging order (the order of the commit).
     QStringList targets() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PageRenderer.h"
+
 #include <QImage>
 #include <QSizeF>
 
@@ -19,6 +21,9 @@ public:
     // either knocks the mask out (exclusion) or raises it by its density. Null for a size of
     // 0 or less or dpi below 1.
     static QImage renderLabelMask(const Model &model, const QSizeF &sizeMm, int dpi);
+    // The same for one label of a run (PageRenderer::labels()): its record and variables.
+    static QImage renderLabelMask(
+        const Model &model, const QSizeF &sizeMm, int dpi, const PageRenderer::Label &label);
 
     // The same plate of one label as it prints: an area of printedLabelSizeMm() (PrintedSheets.h)
     // from the label's top-left corner, the design laid on it as the page renderer lays it

@@ -14,6 +14,7 @@
 #include "merge/Merge.h"
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
+#include "print/SiblingTemporary.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
@@ -115,10 +116,13 @@ QString gatherExcel(
     return QString();
 }
 
-// Written under a ".tmp" name the label server skips, then renamed into place.
+// Written under a temporary name of its own ending in ".tmp", which the label server skips,
+// then renamed into place.
 bool writeQueueFile(const QString &target, const QByteArray &bytes)
 {
-    const QString temporary = target + QStringLiteral(".tmp");
+    const QString temporary = talv::print::createSiblingTemporary(target);
+    if (temporary.isEmpty())
+        return false;
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -3,12 +3,33 @@
 #include "templatesui/TemplateDesignerPageUtil_p.h"
 
 #include "model/Settings.h"
+#include "templates/Paper.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
 namespace {
 constexpr double maxLength = 9999;
 constexpr double maxHeight = 99999;
+
+// The largest value of a box in the display unit: never past the longest paper, which a
+// template must keep to when it is read back.
+double boxMaximum(double maximum, const model::Units &units)
+{
+    const double scale = std::pow(10.0, units.resolutionDigits());
+    return std::min(maximum, std::floor(model::Paper::maxLength().inUnits(units) * scale) / scale);
+}
+
+void setMaxima(const QList<QDoubleSpinBox *> &lengths, const QList<QDoubleSpinBox *> &heights)
+{
+    const model::Units units = model::Settings::units();
+    for (QDoubleSpinBox *spin : lengths)
+        spin->setMaximum(boxMaximum(maxLength, units));
+    for (QDoubleSpinBox *spin : heights)
+        spin->setMaximum(boxMaximum(maxHeight, units));
+}
 } // namespace
 
 TemplateDesignerContinuousPage::TemplateDesignerContinuousPage(QWidget *parent)
@@ -24,10 +45,8 @@ TemplateDesignerContinuousPage::TemplateDesignerContinuousPage(QWidget *parent)
     const model::Units units = model::Settings::units();
     for (QDoubleSpinBox *spin : spins())
         designerpage::setLengthUnits(spin, units);
-    for (QDoubleSpinBox *spin : { contWSpin, contRollWSpin, contHMinSpin, contXMarginSpin, contYMarginSpin })
-        spin->setMaximum(maxLength);
-    for (QDoubleSpinBox *spin : { contHMaxSpin, contHDefaultSpin })
-        spin->setMaximum(maxHeight);
+    setMaxima({ contWSpin, contRollWSpin, contHMinSpin, contXMarginSpin, contYMarginSpin },
+        { contHMaxSpin, contHDefaultSpin });
     contWSpin->setValue(model::Distance::mm(62).inUnits(units));
     contRollWSpin->setValue(model::Distance::mm(62).inUnits(units));
     contHMinSpin->setValue(model::Distance::mm(25).inUnits(units));
@@ -54,10 +73,8 @@ void TemplateDesignerContinuousPage::initializePage()
     const model::Units units = model::Settings::units();
     for (QDoubleSpinBox *spin : spins())
         designerpage::setLengthUnits(spin, units);
-    for (QDoubleSpinBox *spin : { contWSpin, contRollWSpin, contHMinSpin, contXMarginSpin, contYMarginSpin })
-        spin->setMaximum(maxLength);
-    for (QDoubleSpinBox *spin : { contHMaxSpin, contHDefaultSpin })
-        spin->setMaximum(maxHeight);
+    setMaxima({ contWSpin, contRollWSpin, contHMinSpin, contXMarginSpin, contYMarginSpin },
+        { contHMaxSpin, contHDefaultSpin });
 }
 
 bool TemplateDesignerContinuousPage::isComplete() const

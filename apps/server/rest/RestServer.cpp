@@ -32,6 +32,12 @@ QByteArray refusal(int status, const QByteArray &reason, const QString &message)
     return httpJsonResponse(answer);
 }
 
+QByteArray tooManyConnections()
+{
+    return refusal(503, QByteArrayLiteral("Service Unavailable"),
+                   QStringLiteral("too many open connections; try again later."));
+}
+
 // What one connection holds while its request arrives; it lives and dies with the socket.
 class Connection : public QObject
 {
@@ -140,9 +146,10 @@ void RestServer::acceptConnections()
         // The peer stopped taking the answer, or keeps its side open.
         connect(&connection->idle, &QTimer::timeout, socket, &QAbstractSocket::abort);
         connect(socket, &QTcpSocket::readyRead, this, [this, connection] { readRequest(connection); });
-        if (m_openConnections >= m_settings.maxConnections) {
-            connection->finish(refusal(503, QByteArrayLiteral("Service Unavailable"),
-                                       QStringLiteral("too many open connections; try again later.")));
+        // Sockets that never finish their head would otherwise keep every place, one after the
+        // other, however short each one's deadline: the oldest of them makes way.
+        if (m_openConnections >= m_settings.maxConnections && !makeRoom()) {
+            connection->finish(tooManyConnections());
             continue;
         }
         ++m_openConnections;
@@ -157,7 +164,24 @@ void RestServer::acceptConnections()
         connect(socket, &QObject::destroyed, this, release);
         connection->head.start();
         connection->request.start();
+        m_awaitingHead.removeIf([](const QPointer<QObject> &waiting) {
+            const auto *other = static_cast<const Connection *>(waiting.data());
+            return !other || other->answered || other->accessDecided;
+        });
+        m_awaitingHead.append(connection);
     }
+}
+
+bool RestServer::makeRoom()
+{
+    while (!m_awaitingHead.isEmpty()) {
+        auto *oldest = static_cast<Connection *>(m_awaitingHead.takeFirst().data());
+        if (oldest && !oldest->answered && !oldest->accessDecided) {
+            oldest->finish(tooManyConnections());
+            return true;
+        }
+    }
+    return false;
 }
 
 void RestServer::readRequest(QObject *connectionObject)
@@ -180,6 +204,12 @@ void RestServer::readRequest(QObject *connectionObject)
             RestAnswer denied;
             if (refuseRestAccess(m_context, parsed.request, &denied)) {
                 connection->finish(httpMessage(denied));
+                return;
+            }
+            // It reads no body and asks for no token: waiting for a body would let anyone hold
+            // the place for the whole request deadline.
+            if (isTokenExemptRoute(parsed.request.method, parsed.request.path)) {
+                connection->finish(httpMessage(routeRestRequest(m_context, parsed.request)));
                 return;
             }
         }

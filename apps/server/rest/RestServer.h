@@ -3,7 +3,9 @@
 #include "HttpRequestParser.h"
 #include "RestRoutes.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 
@@ -23,16 +25,20 @@ struct RestServerSettings
     int headTimeoutMs = 5000;
     int requestTimeoutMs = 30000;
     int idleTimeoutMs = 30000;     // an answered connection whose peer takes nothing this long is closed
-    int maxConnections = 64;       // requests being read; more connections are answered 503 at once
+    // Requests being read. At the cap a new connection takes the place of the oldest one whose
+    // head has not come (answered 503); when every place holds a request whose head is in, the
+    // new connection is answered 503 at once.
+    int maxConnections = 64;
 };
 
 // Serves the REST API on a listening server: one request per connection. Access (Host, Origin,
 // token) is decided as soon as the request head has arrived, and a refused request is answered
 // then, before any body; an allowed one is handled to completion when its last byte arrives,
-// answered once, then the connection is closed. The connections are served on the thread of
-// the listening server; the routes run on threads of their own (those that may wait for a
-// worker pass apart from the others), so that no request waits behind another's work or a pass
-// it has nothing to do with. The health check is answered at once.
+// answered once, then the connection is closed. A route that reads no body and needs no token
+// is answered at its head, so a client without the token holds no place while it sends one.
+// The connections are served on the thread of the listening server; the routes run on threads
+// of their own (those that may wait for a worker pass apart from the others), so that no
+// request waits behind another's work or a pass it has nothing to do with.
 class RestServer : public QObject
 {
     Q_OBJECT
@@ -49,6 +55,9 @@ private:
     void acceptConnections();
     void readRequest(QObject *connection);
     void answer(QObject *connection, const HttpRequest &request);
+    // Answers the oldest connection still waiting for its head 503 so that a new one gets its
+    // place; false when there is none.
+    bool makeRoom();
 
     QTcpServer *m_listener;
     RestServerSettings m_settings;
@@ -56,6 +65,8 @@ private:
     int m_openConnections = 0;
     QThreadPool m_queries;
     QThreadPool m_passes;
+    // Connections in the order of their accept, until their head is in or they are answered.
+    QList<QPointer<QObject>> m_awaitingHead;
 };
 
 } // namespace server

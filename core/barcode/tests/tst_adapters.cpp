@@ -106,22 +106,25 @@ class TestAdapters : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Backends::init(); }
+    void initTestCase()
+    {
+        Backends::init();
+        // The adapters' reasons, off by default, are what these tests read.
+        QLoggingCategory::setFilterRules(QStringLiteral("talv.barcode.zint.debug=true"));
+    }
 
     // Every style draws its own default digits, except where the linked zint lacks the symbology.
     void defaultDigitsEncode()
     {
-        // zint 2.11 wants DPD data of 28 characters; newer versions also take the 27 of the example.
-        const bool dpdTakes27 = rawZint(BARCODE_DPD, "000000000000000000000000000").result < ZINT_ERROR;
         for (const quorvel::barcode::Style &style : Backends::styleList()) {
             const Built b = build(style.fullId().toLatin1().constData(), style.defaultDigits().toUtf8(), 100,
                 50, style.canText(), style.canChecksum(), true);
             auto zint = dynamic_cast<quorvel::barcode::Zint::Base *>(b.barcode.get());
-            const bool available = (!zint || ZBarcode_ValidID(zint->symbology()))
-                && (style.fullId() != QLatin1String("zint::dpd") || dpdTakes27);
+            const bool available = !zint || ZBarcode_ValidID(zint->symbology());
             QVERIFY2(b.barcode->isDataValid() == available,
                 qPrintable(style.fullId() + QLatin1Char(' ') + b.debug.join(QLatin1Char(';'))));
             QCOMPARE(b.drawing.primitiveCount() > 0, available);
+            QCOMPARE(b.debug.isEmpty(), available);
         }
     }
 

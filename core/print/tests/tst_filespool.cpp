@@ -305,24 +305,19 @@ void TestFileSpool::failedSidecarRemovesPayload()
 {
     const QString source = writeSource(QStringLiteral("job.pdf"), "%PDF");
     const QString spool = mDir->filePath(QStringLiteral("spool"));
-    // A non-empty folder where the sidecar's temporary file must go cannot be replaced.
-    QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json.tmp/keep")));
+    // The final sidecar name is taken by a folder: the rename fails last.
+    QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json/keep")));
     PinnedNameBackend backend(spool, QStringLiteral("fixed.pdf"));
     PrintResult result;
     QVERIFY(!backend.printFile(QStringLiteral("file-spool"), source, PrintSettings(), result));
     QCOMPARE(result.errors, QStringList { QStringLiteral("Could not write file print spool job metadata.") });
     QVERIFY(!result.ok);
     QVERIFY(result.jobId.isEmpty() && result.outputPath.isEmpty() && result.metadata.isEmpty());
-    QCOMPARE(entries(spool), QStringList { QStringLiteral("fixed.pdf.job.json.tmp") });
-
-    // Same when the final sidecar name is taken by a folder: the rename fails last.
-    QVERIFY(QDir(spool + QStringLiteral("/fixed.pdf.job.json.tmp")).removeRecursively());
-    QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json/keep")));
-    QVERIFY(!backend.printFile(QStringLiteral("file-spool"), source, PrintSettings(), result));
-    QCOMPARE(result.errors, QStringList { QStringLiteral("Could not write file print spool job metadata.") });
     QCOMPARE(entries(spool), QStringList { QStringLiteral("fixed.pdf.job.json") });
 }
 
+// Leftovers under the payload's and sidecar's names are replaced; files that merely carry the
+// names of temporaries ("<name>.tmp") are no one's to remove and stay as they were.
 void TestFileSpool::replacesLeftoversOfTheSameName()
 {
     const QString source = writeSource(QStringLiteral("job.pdf"), "new bytes");
@@ -337,7 +332,13 @@ void TestFileSpool::replacesLeftoversOfTheSameName()
     PinnedNameBackend backend(spool, QStringLiteral("fixed.pdf"));
     PrintResult result;
     QVERIFY(backend.printFile(QStringLiteral("file-spool"), source, PrintSettings(), result));
-    QCOMPARE(entries(spool), (QStringList { "fixed.pdf", "fixed.pdf.job.json" }));
+    QCOMPARE(entries(spool),
+        (QStringList { "fixed.pdf", "fixed.pdf.job.json", "fixed.pdf.job.json.tmp", "fixed.pdf.tmp" }));
+    for (const char *name : { "fixed.pdf.tmp", "fixed.pdf.job.json.tmp" }) {
+        QFile f(spool + QLatin1Char('/') + QString::fromLatin1(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("stale leftover of a crashed run"));
+    }
     QFile payload(spool + QStringLiteral("/fixed.pdf"));
     QVERIFY(payload.open(QIODevice::ReadOnly));
     QCOMPARE(payload.readAll(), QByteArray("new bytes"));

@@ -146,6 +146,13 @@ inline bool automationCopyCount(const QString &text, int *count)
 
 } // namespace detail
 
+// A copy count written as text, read as the renderer reads a record's quantityField: every road
+// that takes copies from text (the CSV watch's "_quantity") reads them so. False for no count.
+inline bool automationJobCopyCount(const QString &text, int *count)
+{
+    return detail::automationCopyCount(text, count);
+}
+
 // The refusal of a job past automationJobMaxLabels; `labels` is the count as decimal text.
 inline QString automationJobLabelBoundMessage(const QString &labels)
 {

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "TextFileEncoding.h"
+
 #include <utility>
 
 namespace talv {
@@ -122,7 +124,11 @@ class JsonReader
 public:
     explicit JsonReader(const QByteArray &text)
         : m_text(text)
-    { }
+    {
+        // QJsonDocument passes over a UTF-8 byte-order mark, as Windows programs write one.
+        if (text.startsWith("\xEF\xBB\xBF"))
+            m_pos = 3;
+    }
 
     JsonNode value()
     {
@@ -285,11 +291,25 @@ struct JsonRecords
 inline JsonRecords readJsonRecords(const QByteArray &payload, const QString &recordsKey, bool allowSingleObject)
 {
     JsonRecords result;
+    // A file of JSON is read as the delimited files are: UTF-8 with or without a byte-order
+    // mark, or UTF-16 with one; text in no such encoding is refused saying how to save it.
+    QByteArray utf16Text;
+    const bool utf16 = payload.startsWith("\xFF\xFE") || payload.startsWith("\xFE\xFF");
+    if (utf16) {
+        QString decoded;
+        if (!decodeTextFile(payload, &decoded, &result.parseError)) {
+            result.fault = JsonRecordsFault::Parse;
+            return result;
+        }
+        utf16Text = decoded.toUtf8();
+    }
+    const QByteArray &text = utf16 ? utf16Text : payload;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         result.fault = JsonRecordsFault::Parse;
-        result.parseError = parseError.errorString();
+        if (parseError.error != QJsonParseError::IllegalUTF8String || decodeTextFile(text, nullptr, &result.parseError))
+            result.parseError = parseError.errorString();
         return result;
     }
     if (!document.isArray() && !document.isObject()) {
@@ -298,7 +318,7 @@ inline JsonRecords readJsonRecords(const QByteArray &payload, const QString &rec
     }
 
     // Accepted: the records come from the text as written.
-    const JsonNode top = JsonReader(payload).value();
+    const JsonNode top = JsonReader(text).value();
     QList<JsonNode> array;
     if (top.kind == JsonNode::Array) {
         array = top.items;

@@ -7,6 +7,8 @@
 namespace talv {
 namespace plugins {
 
+class ExportProgress;
+
 // Settings of one IExportPlugin::exportDocument() call.
 struct ExportSettings
 {
@@ -18,6 +20,8 @@ struct ExportSettings
     QSizeF pageSizeMm = QSizeF(-1, -1);
     // Export options by key, such as "nCopies", "startItem", "color" and the ICC keys.
     QVariantMap options;
+    // Where a long export reports its steps and hears of a cancel; not owned, may be null.
+    ExportProgress *progress = nullptr;
 };
 
 } // namespace plugins

@@ -122,6 +122,13 @@ void CsvWatchTest::build_data()
         << QString("_template,_printer,_quantity,sku\nL,P,2,a\n,,03,b\n,,2,c\n") << QString()
         << object(R"({"quantity": 1, "quantityField": "_quantity",
                       "data": [{"_quantity": "2", "sku": "a"}, {"_quantity": "3", "sku": "b"}, {"_quantity": "2", "sku": "c"}]})");
+    // A spreadsheet's number column writes 4 as 4.00: the count the renderer reads from it.
+    QTest::newRow("a quantity as a spreadsheet writes numbers")
+        << QString("_template,_printer,_quantity,sku\r\nL,P,4.00,a\r\n,,4,b\r\n") << QString() << object(R"({"quantity": 4})");
+    QTest::newRow("quantities that differ, written with a fraction part")
+        << QString("_template,_printer,_quantity,sku\nL,P,2.0,a\n,,3.00,b\n") << QString()
+        << object(R"({"quantity": 1, "quantityField": "_quantity",
+                      "data": [{"_quantity": "2", "sku": "a"}, {"_quantity": "3", "sku": "b"}]})");
     QTest::newRow("quantities that differ with rows that give none")
         << QString("_template,_printer,_quantity,sku\nL,P,2,a\n,,,b\n,,3,c\n,,,d\n")
         << QString("CSV watch _quantity differs between rows, so every row needs its own; rows 3, 5 give none.")

@@ -142,8 +142,8 @@ private slots:
     void sheetRegistersWithPayload_data();
     void sheetRegistersWithPayload();
     void masksRegisterWithEveryPayloadSheet();
-    void sheetsWithUnlikeMasksAreRefused_data();
-    void sheetsWithUnlikeMasksAreRefused();
+    void everySheetHasItsPlates_data();
+    void everySheetHasItsPlates();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -340,7 +340,8 @@ void RipPackageTest::whiteMaskOnlyWhenUsed()
     QCOMPARE(maxGray(QImage(mask)), 0);
     QCOMPARE(QImage(mask).size(), QSize(591, 354));
     QCOMPARE(readJsonObject(out).value("white").toObject(),
-        QJsonObject({ { "maskFormat", "PNG_GRAYSCALE_8" }, { "maskPath", "label.white.png" } }));
+        QJsonObject({ { "maskFormat", "PNG_GRAYSCALE_8" }, { "maskPath", "label.white.png" },
+            { "sheetMasks", QJsonArray { "label.white.png" } } }));
 
     // Density alone makes an object active in the job file, but asks for no mask.
     auto density = document();
@@ -703,23 +704,25 @@ void RipPackageTest::masksRegisterWithEveryPayloadSheet()
     }
 }
 
-void RipPackageTest::sheetsWithUnlikeMasksAreRefused_data()
+void RipPackageTest::everySheetHasItsPlates_data()
 {
     QTest::addColumn<QString>("ink"); // "white text", "spot text" or "white box"
     QTest::addColumn<int>("records");
-    QTest::addColumn<QString>("mask");
-    // The ink follows the text of each record, so the second sheet's mask is not the first's.
-    QTest::newRow("white ink under the record's text") << "white text" << 12 << "white mask";
-    QTest::newRow("spot colour of the record's text") << "spot text" << 12 << "mask of spot colour 'Gold'";
-    // The last sheet holds one label: a full sheet's mask would put ink on five empty places.
-    QTest::newRow("a last sheet partly filled") << "white box" << 7 << "white mask";
+    QTest::addColumn<QString>("plate"); // the ink's file name without ".png"
+    // The ink follows the text of each record, so the second sheet's plate is not the first's.
+    QTest::newRow("white ink under the record's text") << "white text" << 12 << "merged.white";
+    QTest::newRow("spot colour of the record's text") << "spot text" << 12 << "merged.spot.gold";
+    // The last sheet holds one label: a full sheet's plate would put ink on five empty places.
+    QTest::newRow("a last sheet partly filled") << "white box" << 7 << "merged.white";
 }
 
-void RipPackageTest::sheetsWithUnlikeMasksAreRefused()
+// A payload of two sheets whose plates differ: each sheet gets its own plate, listed in the job
+// file in sheet order, and each registers with its own printed page.
+void RipPackageTest::everySheetHasItsPlates()
 {
     QFETCH(QString, ink);
     QFETCH(int, records);
-    QFETCH(QString, mask);
+    QFETCH(QString, plate);
     auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(records));
     if (ink == QLatin1String("white box")) {
         addBox(*model, mm(3).pt(), mm(2).pt(), mm(9).pt(), mm(5).pt(), color(Qt::blue))
@@ -727,26 +730,49 @@ void RipPackageTest::sheetsWithUnlikeMasksAreRefused()
     } else {
         quorvel::model::ModelTextObject *name
             = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
+        name->setFontSize(24);
+        if (ink == QLatin1String("spot text"))
+            name->setTextColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
         if (ink == QLatin1String("white text"))
             name->setWhiteInkSettings(white(false, false, true));
-        else
-            name->setTextColorNode(spotNode(spot("", "Gold", 100, QColor(212, 175, 55))));
     }
     const QString sheetPdf = renderPayload(*model, dir->filePath(QStringLiteral("render/merged.pdf")));
     QVERIFY(!sheetPdf.isEmpty());
     host->takeLines();
 
     const QString out = dir->filePath(QStringLiteral("pkg/merged.job.json"));
-    QVERIFY(!host->exporter->exportDocument(
-        *model, settingsWith({ { "inputPath", sheetPdf } }, 300, pageSizeMm(*model)), out));
-    QCOMPARE(host->takeLines(),
-        QStringList {
-            QStringLiteral("ERROR RIP package refused: its payload has 2 sheets, and the %1 of sheet 2 "
-                           "differs from sheet 1's. A package holds one mask per ink for all its sheets, "
-                           "so nothing was written; export the labels whose masks differ in packages of "
-                           "their own.")
-                .arg(mask) });
-    QCOMPARE(filesIn(dir->filePath(QStringLiteral("pkg"))), QStringList());
+    QVERIFY2(host->exporter->exportDocument(
+                 *model, settingsWith({ { "inputPath", sheetPdf } }, 300, pageSizeMm(*model)), out),
+        qPrintable(host->takeLines().join(QLatin1Char('\n'))));
+    const QJsonObject job = readJsonObject(out);
+    QCOMPARE(job.value("sheets").toInt(), 2);
+    const QJsonObject entry = ink == QLatin1String("spot text")
+        ? job.value("color").toObject().value("spotSeparations").toArray().at(0).toObject()
+        : job.value("white").toObject();
+    const QStringList files { plate + ".png", plate + ".sheet-0002.png" };
+    QCOMPARE(entry.value("maskPath").toString(), files.first());
+    QCOMPARE(entry.value("sheetMasks").toArray(), QJsonArray::fromStringList(files));
+
+    int exitCode = 0;
+    QByteArray errors;
+    const QString raster = dir->filePath(QStringLiteral("two"));
+    runTool(QStringLiteral("pdftoppm"), { "-r", "300", "-aa", "no", "-aaVector", "no", sheetPdf, raster },
+        &exitCode, &errors);
+    QVERIFY2(exitCode == 0, errors.constData());
+    const QStringList pages
+        = QDir(dir->path()).entryList({ QStringLiteral("two-*.ppm") }, QDir::Files, QDir::Name);
+    QCOMPARE(pages.size(), 2);
+    // The ink's object is the only one on the labels: every printed pixel lies on the plate,
+    // and the plate's solid pixels on printed ones (antialiased edges aside, within a pixel).
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        const QImage plateImage(dir->filePath("pkg/" + files.at(sheet)));
+        const QImage touched = pick(plateImage, [](QRgb c) { return qGray(c) > 0; });
+        const QImage solid = pick(plateImage, [](QRgb c) { return qGray(c) > 200; });
+        const QImage printed = pick(QImage(dir->filePath(pages.at(sheet))), [](QRgb c) { return qGray(c) < 230; });
+        QVERIFY2(maxGray(printed) == 255 && maxGray(solid) == 255, qPrintable(files.at(sheet)));
+        QCOMPARE(strayPixels(printed, touched), 0);
+        QCOMPARE(strayPixels(solid, printed), 0);
+    }
 }
 
 QTEST_MAIN(RipPackageTest)

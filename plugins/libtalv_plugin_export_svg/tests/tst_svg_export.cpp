@@ -1,5 +1,5 @@
-// The single-page SVG: page 0 only, the drawing's set-up (title, description, view box, size and
-// resolution), the options, the failures, and the file drawn again by rsvg-convert.
+// The SVG export: one drawing per page of the run, the drawing's set-up (title, description, view
+// box, size and resolution), the options, the failures, and the files drawn again by rsvg-convert.
 #include "ExportTestSupport.h"
 
 #include "model/Model.h"
@@ -79,8 +79,8 @@ class SvgExportTest : public QObject
 
 private slots:
     void initTestCase() { exporttest::initCore(); }
-    void firstPageOnly_data();
-    void firstPageOnly();
+    void everyPageHasItsDrawing_data();
+    void everyPageHasItsDrawing();
     void copiesBelowTwoAreOne();
     void drawingSetUp_data();
     void drawingSetUp();
@@ -92,36 +92,46 @@ private:
     QTemporaryDir m_dir;
 };
 
-void SvgExportTest::firstPageOnly_data()
+void SvgExportTest::everyPageHasItsDrawing_data()
 {
     QTest::addColumn<QVariantMap>("options");
-    QTest::addColumn<bool>("leftRed");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("leftRed"); // of the last page
     QTest::addColumn<bool>("rightRed");
     QTest::addColumn<bool>("outline");
 
-    QTest::newRow("one copy") << QVariantMap() << true << false << false;
-    QTest::newRow("start at the second") << QVariantMap { { "startItem", 1 } } << false << true << false;
-    // Five copies need three pages; only the first is drawn.
-    QTest::newRow("five copies") << QVariantMap { { "nCopies", 5 } } << true << true << false;
-    QTest::newRow("copies as digits") << QVariantMap { { "nCopies", "2" } } << true << true << false;
-    QTest::newRow("outlines") << QVariantMap { { "printOutlines", true } } << true << false << true;
+    QTest::newRow("one copy") << QVariantMap() << 1 << true << false << false;
+    QTest::newRow("start at the second") << QVariantMap { { "startItem", 1 } } << 1 << false << true << false;
+    // Five copies need three pages: three drawings, the last holding the fifth label alone.
+    QTest::newRow("five copies") << QVariantMap { { "nCopies", 5 } } << 3 << true << false << false;
+    QTest::newRow("copies as digits") << QVariantMap { { "nCopies", "2" } } << 1 << true << true << false;
+    QTest::newRow("outlines") << QVariantMap { { "printOutlines", true } } << 1 << true << false << true;
 }
 
-void SvgExportTest::firstPageOnly()
+void SvgExportTest::everyPageHasItsDrawing()
 {
     QFETCH(QVariantMap, options);
+    QFETCH(int, pages);
     QFETCH(bool, leftRed);
     QFETCH(bool, rightRed);
     QFETCH(bool, outline);
 
     auto model = pairSheet();
-    const QString path = m_dir.filePath(QStringLiteral("pages/%1.svg").arg(QTest::currentDataTag()));
+    const QString folder = m_dir.filePath(QStringLiteral("pages/%1").arg(QTest::currentDataTag()));
+    const QString path = folder + QStringLiteral("/run.svg");
     HostedExporter hosted(svgId);
     QVERIFY(hosted.exporter);
     QVERIFY(hosted.exporter->exportDocument(*model, exporttest::settings("PDF", 0, options), path));
-    QCOMPARE(hosted.exportLines(), QStringList { "INFO  SVG export written: " + path });
+    QStringList files;
+    QStringList lines;
+    for (int page = 1; page <= pages; ++page) {
+        files.append(pages == 1 ? QStringLiteral("run.svg") : QStringLiteral("run_%1.svg").arg(page, 4, 10, QLatin1Char('0')));
+        lines.append("INFO  SVG export written: " + folder + QLatin1Char('/') + files.last());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), files);
+    QCOMPARE(hosted.exportLines(), lines);
 
-    const QImage image = drawn(path, 144, 72);
+    const QImage image = drawn(folder + QLatin1Char('/') + files.last(), 144, 72);
     if (image.isNull())
         QSKIP("rsvg-convert (Debian package librsvg2-bin) is not available.");
     QCOMPARE(isRed(image.pixel(10, 36)), leftRed);
@@ -208,9 +218,12 @@ void SvgExportTest::failures()
     QVERIFY(
         !hosted.exporter->exportDocument(*model, exporttest::settings("SVG", 72), dir.filePath("taken.svg")));
 
-    QCOMPARE(hosted.exportLines(),
-        (QStringList { "ERROR SVG export has no valid page size.",
-            "ERROR Could not create SVG export directory.", "ERROR SVG export produced no output." }));
+    const QStringList lines = hosted.exportLines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.mid(0, 2),
+        (QStringList { "ERROR SVG export has no valid page size.", "ERROR Could not create SVG export directory." }));
+    QVERIFY2(lines[2].startsWith("ERROR SVG export produced no output: " + dir.filePath("taken.svg")),
+        qPrintable(lines[2]));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
         (QStringList { "occupied", "taken.svg" }));
 
@@ -239,7 +252,7 @@ void SvgExportTest::labelThatCannotBeOutputWritesNothing()
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].startsWith("ERROR SVG export: Object 1 (barcode #0), page 1, label 1: "),
         qPrintable(lines[0]));
-    QCOMPARE(lines[1], QStringLiteral("ERROR SVG export produced no output."));
+    QCOMPARE(lines[1], "ERROR SVG export: nothing was written to " + path + ".");
     QCOMPARE(exporttest::readAll(path), QByteArray("previous run"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "bad.svg" });
 }

@@ -4,6 +4,10 @@
 #include "../TiffExportPlugin.h"
 #include "ExportTestSupport.h"
 
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
+#include "model/LabelRun.h"
 #include "model/Model.h"
 
 #include <QDir>
@@ -54,7 +58,8 @@ private slots:
     void pageOutputPath();
     void softProof();
     void failures();
-    void failedPageDoesNotStopTheOthers();
+    void failedPageWritesNoPage();
+    void refusedRunWritesNoPage();
     void labelThatCannotBeOutputFailsItsPage();
 
 private:
@@ -239,9 +244,10 @@ void TiffExportTest::softProof()
     QCOMPARE(lines.size(), 4);
     const QRegularExpression applied(QStringLiteral("^INFO  TIFF export ICC: Applied ICC CMYK preview "
                                                     "transform using \\d+ unique source color\\(s\\)\\.$"));
+    // Each page's transform is told as it is taken; the pages are written when all are done.
     QVERIFY2(applied.match(lines[0]).hasMatch(), qPrintable(lines[0]));
-    QCOMPARE(lines[1], "INFO  TIFF export page 0 written: " + m_dir.filePath("proof/p_0001.tif"));
-    QVERIFY(applied.match(lines[2]).hasMatch());
+    QVERIFY(applied.match(lines[1]).hasMatch());
+    QCOMPARE(lines[2], "INFO  TIFF export page 0 written: " + m_dir.filePath("proof/p_0001.tif"));
     QVERIFY(QImage(m_dir.filePath("proof/p_0001.tif")).pixel(10, 10) != qRgb(0, 160, 230));
 }
 
@@ -287,28 +293,30 @@ void TiffExportTest::failures()
     QVERIFY(!QFileInfo::exists(dir.filePath("orphan.tif")));
 }
 
-void TiffExportTest::failedPageDoesNotStopTheOthers()
+// A page that cannot take its place fails the whole export: no page is written and the files
+// already there stay as they were, so that a RIP never takes part of a run.
+void TiffExportTest::failedPageWritesNoPage()
 {
     QTemporaryDir dir;
     auto model = halfRed();
     HostedExporter hosted(tiffId);
     QVERIFY(hosted.exporter);
 
-    // A folder where page 2 should go: that page fails, and no PNG stands in for it; the
-    // others are still written.
+    // A folder where page 2 should go, and an older page 1.
     QVERIFY(QDir(dir.path()).mkpath("blocked/a_0002.tiff"));
+    QFile older(dir.filePath("blocked/a_0001.tiff"));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older run") == 9);
+    older.close();
     QVERIFY(!hosted.exporter->exportDocument(
         *model, exporttest::settings("TIFF", 72, { { "nCopies", 3 } }), dir.filePath("blocked/a.tiff")));
-    QCOMPARE(filesIn(dir.filePath("blocked")), (QStringList { "a_0001.tiff", "a_0002.tiff", "a_0003.tiff" }));
+    QCOMPARE(filesIn(dir.filePath("blocked")), (QStringList { "a_0001.tiff", "a_0002.tiff" }));
     QVERIFY(QFileInfo(dir.filePath("blocked/a_0002.tiff")).isDir());
+    QCOMPARE(exporttest::readAll(dir.filePath("blocked/a_0001.tiff")), QByteArray("older run"));
     const QStringList lines = hosted.exportLines();
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], "INFO  TIFF export page 0 written: " + dir.filePath("blocked/a_0001.tiff"));
-    QVERIFY2(lines[1].startsWith(
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(
                  "ERROR Could not write raster export: " + dir.filePath("blocked/a_0002.tiff") + ": "),
-        qPrintable(lines[1]));
-    QCOMPARE(lines[2], "INFO  TIFF export page 2 written: " + dir.filePath("blocked/a_0003.tiff"));
-    QCOMPARE(imageFormat(dir.filePath("blocked/a_0003.tiff")), QByteArray("tiff"));
+        qPrintable(lines[0]));
 
     // PNG pages never go under a TIFF name.
     HostedExporter named(tiffId);
@@ -329,6 +337,38 @@ void TiffExportTest::failedPageDoesNotStopTheOthers()
     QCOMPARE(filesIn(dir.filePath("png")), QStringList { "taken.png" });
 }
 
+// A run refused on its second sheet (an EAN-13 of letters on label 3) leaves no page file at
+// all, not even the first sheet's, and an older first page stays as it was.
+void TiffExportTest::refusedRunWritesNoPage()
+{
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("codes.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("code\n590123412345\n400638133393\n12AB\n");
+    csv.close();
+    auto model = exporttest::sheet(2, 1, 72, 72, 144, 72);
+    exporttest::addBarcode(model.get(), QStringLiteral("ean-13"), QStringLiteral("${code}"), 4, 4, 64, 40);
+    auto *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
+    source->setSource(csv.fileName());
+    model->setMerge(source);
+    QFile older(dir.filePath("late_0001.tiff"));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older run") == 9);
+    older.close();
+
+    HostedExporter hosted(tiffId);
+    QVERIFY(hosted.exporter);
+    QVERIFY(!hosted.exporter->exportDocument(*model,
+        exporttest::settings("TIFF", 72, quorvel::model::LabelRun::forDocument(*model).toOptions()),
+        dir.filePath("late.tiff")));
+    const QStringList lines = hosted.exportLines();
+    QVERIFY2(lines.size() == 2, qPrintable(lines.join('\n')));
+    QVERIFY2(lines[0].startsWith("ERROR TIFF export: Record 3, object 1 (barcode #0), page 2, label 3: "),
+        qPrintable(lines[0]));
+    QCOMPARE(lines[1], "ERROR TIFF export: nothing was written to " + dir.filePath("late.tiff") + ".");
+    QCOMPARE(filesIn(dir.path()), (QStringList { "codes.csv", "late_0001.tiff" }));
+    QCOMPARE(exporttest::readAll(dir.filePath("late_0001.tiff")), QByteArray("older run"));
+}
+
 void TiffExportTest::labelThatCannotBeOutputFailsItsPage()
 {
     QTemporaryDir dir;
@@ -344,10 +384,11 @@ void TiffExportTest::labelThatCannotBeOutputFailsItsPage()
     HostedExporter hosted(tiffId);
     QVERIFY(hosted.exporter);
     QVERIFY(!hosted.exporter->exportDocument(*model, exporttest::settings("TIFF", 72), path));
-    QCOMPARE(hosted.exportLines().size(), 1);
+    QCOMPARE(hosted.exportLines().size(), 2);
     QVERIFY2(
         hosted.exportLines()[0].startsWith("ERROR TIFF export: Object 1 (barcode #0), page 1, label 1: "),
         qPrintable(hosted.exportLines()[0]));
+    QCOMPARE(hosted.exportLines()[1], "ERROR TIFF export: nothing was written to " + path + ".");
     QCOMPARE(exporttest::readAll(path), QByteArray("previous run"));
     QCOMPARE(filesIn(dir.path()), QStringList { "bad.tif" });
 }

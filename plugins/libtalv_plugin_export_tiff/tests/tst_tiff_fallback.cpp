@@ -47,11 +47,11 @@ void TiffFallbackTest::pagesFallBackToPng()
         QCOMPARE(image.size(), QSize(1200, 600));
         QCOMPARE(image.pixel(10, 10), qRgb(255, 0, 0));
     }
-    // The written line names the file written.
+    // The written lines name the files written, once all are in place.
     QCOMPARE(hosted.exportLines(),
         (QStringList { "INFO  TIFF format unavailable, falling back to PNG.",
-            "INFO  TIFF export page 0 written: " + dir.filePath("a_0001.png"),
             "INFO  TIFF format unavailable, falling back to PNG.",
+            "INFO  TIFF export page 0 written: " + dir.filePath("a_0001.png"),
             "INFO  TIFF export page 1 written: " + dir.filePath("a_0002.png") }));
 
     // A fallback PNG that cannot be written fails its page.

@@ -180,8 +180,30 @@ const QMap<QString, Reader> &readable()
         { QStringLiteral("zint::qr"), { QStringLiteral("QRCode"), true } },
         { QStringLiteral("zint::pdf"), { QStringLiteral("PDF417"), false } },
         { QStringLiteral("zint::aztec"), { QStringLiteral("Aztec"), false } },
+        { QStringLiteral("zint::dpd"), { QStringLiteral("Code128"), true } },
     };
     return styles;
+}
+
+// The symbologies that Debian's zint 2.11 lacks: their styles draw nothing there.
+const QStringList &missingFromZint211()
+{
+    static const QStringList styles { QStringLiteral("zint::rm2dm"), QStringLiteral("zint::upus10") };
+    return styles;
+}
+
+// A run that succeeded says nothing about barcodes: no error or warning line, and no line of
+// the encoders' own diagnostics (for the designer's preview of the data or a style's example).
+QStringList quietRunFaults(const QByteArray &err)
+{
+    QStringList faults;
+    for (const QString &line : QString::fromUtf8(err).split(QLatin1Char('\n'))) {
+        static const QRegularExpression zintText(QStringLiteral("(Error|Warning) \\d+:"));
+        if (line.startsWith(QLatin1String("Error")) || line.startsWith(QLatin1String("Warning"))
+            || line.contains(QLatin1String("Zint::")) || zintText.match(line).hasMatch())
+            faults << QStringLiteral("a successful run wrote: ") + line;
+    }
+    return faults;
 }
 
 } // namespace
@@ -314,6 +336,10 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
         if (prints != valid.value(style.fullId()))
             faults << QStringLiteral("%1: export %2, validation %3")
                           .arg(style.fullId(), prints ? "prints" : "refuses", prints ? "fails" : "passes");
+        // A style's own example is what a new barcode starts with: it prints, unless the linked
+        // zint lacks the symbology (the README names those).
+        if (ownDigits && !prints && !missingFromZint211().contains(style.fullId()))
+            faults << QStringLiteral("%1: its example \"%2\" does not print").arg(style.fullId(), style.defaultDigits());
         // A row's elements are valid GS1: every style that encodes the value as GS1 prints it.
         const QString data = ownDigits ? style.defaultDigits() : value;
         if (!prints && !elements.isEmpty() && Backends::dataCheck(style, data) == Backends::DataCheck::Gs1)
@@ -323,6 +349,8 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
             printing << style;
     }
     QCOMPARE(all.exitCode == 0, refusedStyles.isEmpty());
+    if (all.exitCode == 0)
+        faults << quietRunFaults(all.err);
 
     // What prints scans back as the value.
     if (!printing.isEmpty()) {
@@ -330,6 +358,7 @@ void BarcodeRoadsTest::everyRoadAgreesOnEveryStyle()
             { QStringLiteral("-o"), QStringLiteral("ok.pdf"), writeProject(dir.path(), printing, value, ownDigits) },
             dir.path());
         QVERIFY2(ok.exitCode == 0, ok.err.constData());
+        faults << quietRunFaults(ok.err);
         QVERIFY(run(QStringLiteral("pdftoppm"),
                     { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
                         QStringLiteral("-singlefile"), QStringLiteral("ok.pdf"), QStringLiteral("page") },

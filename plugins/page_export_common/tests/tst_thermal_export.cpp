@@ -17,6 +17,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <QMap>
+#include <QMutex>
+
 #include <sys/resource.h>
 
 using talv::plugins::ExportSettings;
@@ -27,7 +30,8 @@ namespace {
 
 const QString cmykProfile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
 
-// One export with an encoder that keeps every raster and writes one line per page.
+// One export with an encoder that keeps every raster and writes one line per page. The encoder
+// runs on the export's worker threads.
 struct Run
 {
     quorvel::MainWindowExportLogger logger;
@@ -39,17 +43,25 @@ struct Run
     Run(const quorvel::model::Model &model, const ExportSettings &settings, const QString &path)
     {
         const ThermalExport::Language language { QStringLiteral("ZPL"), true };
+        QMap<int, QImage> byPage;
+        QMap<int, ThermalExport::Page> pageOf;
+        QMutex mutex;
         result = ThermalExport::run(
             model, settings, path, language,
-            [this](const QImage &raster, const ThermalExport::Page &page) {
-                rasters.append(raster);
-                pages.append(page);
-                QByteArray line = "page " + QByteArray::number(rasters.size());
+            [&](const QImage &raster, const ThermalExport::Page &page) {
+                {
+                    const QMutexLocker locker(&mutex);
+                    byPage.insert(page.index, raster);
+                    pageOf.insert(page.index, page);
+                }
+                QByteArray line = "page " + QByteArray::number(page.index + 1);
                 line.append(2000, 'x');
                 line.append('\n');
                 return line;
             },
             PluginLog(&context));
+        rasters = byPage.values();
+        pages = pageOf.values();
     }
     QStringList lines() const { return logger.lines(); }
 };

@@ -54,6 +54,10 @@ private slots:
     void renderFailures_data();
     void renderFailures();
     void recordsMustCarryTheTemplatesFields();
+    void emptyFieldsStayEmpty_data();
+    void emptyFieldsStayEmpty();
+    void labelProblemsNameTheJobsRecord_data();
+    void labelProblemsNameTheJobsRecord();
 
 private:
     void copyFixture(
@@ -352,6 +356,84 @@ void TestAutomationJobRender::recordsMustCarryTheTemplatesFields()
     const BatchRun r = run.run({ "--automation-job", run.writeJob(plain), "--output", run.path("out.pdf") });
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(pdfPages(run.path("out.pdf")), 1);
+}
+
+void TestAutomationJobRender::emptyFieldsStayEmpty_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("fixtures");
+    QTest::newRow("template with merge data") << "merge-label.talv" << QStringList { "own.csv" };
+    QTest::newRow("template without merge data") << "plain-label.talv" << QStringList();
+    QTest::newRow("template merge file unreadable") << "gone-merge-label.talv" << QStringList();
+}
+
+// A record whose field is empty prints it empty, whatever merge source the template has: never
+// another record's value. A barcode of such a record cannot be made, and the job stops.
+void TestAutomationJobRender::emptyFieldsStayEmpty()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, fixtures);
+    AutomationJobRun run;
+    copyFixture(run, templateName);
+    for (const QString &fixture : fixtures)
+        copyFixture(run, fixture);
+    QJsonObject job = automationJob(jsonObject(R"({"template": "",
+        "data": [{"zid": "R-a", "sn": "1"}, {"zid": "", "sn": "2"}, {"sn": "3"}]})"));
+    job.insert("template", templateName);
+    BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(labelsOnPages(run.path("out.pdf")), QStringList({ "R-a/1/", "/2/", "/3/" }));
+
+    // The same records on a label whose barcode takes the field.
+    copyFixture(run, "ean-label.talv");
+    job = automationJob(jsonObject(R"({"template": "ean-label.talv",
+        "data": [{"zid": "400638133393"}, {"zid": ""}]})"));
+    r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("ean.pdf") });
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList { "Error: Record 2, object 1 (barcode #0), page 2, label 2: \"No barcode data\"" });
+    QVERIFY(!QFileInfo::exists(run.path("ean.pdf")));
+}
+
+void TestAutomationJobRender::labelProblemsNameTheJobsRecord_data()
+{
+    QTest::addColumn<QString>("rules"); // the job's keys besides its data, as JSON members
+    QTest::addColumn<QStringList>("places"); // where the one bad record's labels lie
+    // Record 3 of "data" cannot be printed; the job's own keys change which labels it makes.
+    QTest::newRow("as written") << QString() << QStringList { "page 3, label 3" };
+    QTest::newRow("from the second record") << R"("recordFirst": 2,)" << QStringList { "page 2, label 2" };
+    QTest::newRow("filtered")
+        << R"("filters": [{"field": "zid", "op": "notEquals", "value": "400638133393"}],)"
+        << QStringList { "page 2, label 2" };
+    QTest::newRow("sorted") << R"("sort": [{"field": "zid", "direction": "desc"}],)"
+                            << QStringList { "page 1, label 1" };
+    QTest::newRow("copies of each record")
+        << R"("quantityField": "n",)" << QStringList { "page 4, label 4", "page 5, label 5" };
+}
+
+// A label that fails names the record of the job's "data" to mend, whatever the job's filters,
+// sort, first record and copies make of the run.
+void TestAutomationJobRender::labelProblemsNameTheJobsRecord()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, places);
+    AutomationJobRun run;
+    copyFixture(run, "ean-label.talv");
+    const QJsonObject job
+        = automationJob(jsonObject((QStringLiteral(R"({"template": "ean-label.talv", )") + rules
+            + QStringLiteral(R"( "data": [{"zid": "400638133393", "n": 1}, {"zid": "400638133394", "n": 2},
+            {"zid": "NOT-DIGITS", "n": 2}, {"zid": "400638133395", "n": 1}]})"))
+                                       .toUtf8()));
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf") });
+    QCOMPARE(r.exitCode, 255);
+    QStringList expected;
+    for (const QString &place : places)
+        expected << QStringLiteral("Error: Record 3, object 1 (barcode #0), %1: \"").arg(place);
+    QStringList got;
+    for (const QString &line : r.errorLines())
+        got << line.left(line.indexOf(QLatin1Char('"')) + 1);
+    QCOMPARE(got, expected);
+    QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
 }
 
 QTEST_GUILESS_MAIN(TestAutomationJobRender)

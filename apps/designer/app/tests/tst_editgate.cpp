@@ -354,6 +354,18 @@ const QList<Road> &roads()
                 f.canvas()->setReadOnly(false);
                 f.key(f.canvas(), Qt::Key_Delete);
             } },
+        { "canvas create, stale canvas", Kind::Plain, nullptr,
+            [](Fixture &f) {
+                // A creation mode chosen while the operator could design, in a window whose
+                // canvas has not caught up with the change of operator.
+                f.canvas()->setReadOnly(false);
+                f.canvas()->createBoxMode();
+                const QPointF from = f.pixel(20, 70);
+                const QPointF to = f.pixel(60, 90);
+                f.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+                f.mouse(QEvent::MouseMove, to, Qt::LeftButton);
+                f.mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+            } },
         { "canvas drop", Kind::Plain, nullptr, [](Fixture &f) { f.dropText(); } },
         { "canvas drop, stale canvas", Kind::Plain, nullptr,
             [](Fixture &f) {

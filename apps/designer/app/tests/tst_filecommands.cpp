@@ -75,6 +75,7 @@ private slots:
     void openIntoEmptyWindow();
     void openFailure();
     void openCutCompressedProject();
+    void openNamesFontsNotInstalled_data();
     void openNamesFontsNotInstalled();
     void saveUnmodified();
     void saveAsExtension_data();
@@ -258,18 +259,44 @@ void TestFileCommands::openCutCompressedProject()
     QVERIFY(window.isEmpty());
 }
 
+void TestFileCommands::openNamesFontsNotInstalled_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("File > Open") << "open";
+    QTest::newRow("Open Recent") << "recent";
+    QTest::newRow("recovery copy") << "recovery";
+}
+
 // A project whose fonts this machine lacks opens, and the window says which font is drawn
-// with what.
+// with what, whatever road opened it.
 void TestFileCommands::openNamesFontsNotInstalled()
 {
+    QFETCH(QString, road);
     const QString path = mFolder->filePath(QStringLiteral("fonts.talv"));
     QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/apps/batch/tests/data/missing-font.talv"), path));
-    MainWindow window;
     QTest::ignoreMessage(QtWarningMsg,
         QRegularExpression(QStringLiteral("^Warning: The font \"Avenir Next\" is not installed: it is drawn with \".+\"\\.$")));
-    File::open(path, &window);
-    QVERIFY(window.model());
-    const QString shown = window.statusBar()->currentMessage();
+    MainWindow empty;
+    MainWindow *window = &empty;
+    if (road == QLatin1String("command line")) {
+        const QList<MainWindow *> windows = DesignerStartup::openWindows({ path });
+        QCOMPARE(windows.size(), 1);
+        window = windows.first();
+    } else if (road == QLatin1String("open")) {
+        const auto script = testsupport::answerModals({ fileDialog(path) });
+        File::open(window);
+    } else if (road == QLatin1String("recent")) {
+        model::Settings::addToRecentFileList(path);
+        window->manageActions();
+        QAction *action = window->recentFileActions().first();
+        QCOMPARE(action->data().toString(), path);
+        action->trigger();
+    } else {
+        QVERIFY(File::openRecoveryCopy(path, window) == window);
+    }
+    QVERIFY(window->model());
+    const QString shown = window->statusBar()->currentMessage();
     QVERIFY2(shown.startsWith(QStringLiteral("The font \"Avenir Next\" is not installed: it is drawn with \"")),
         qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("DejaVu Sans\" is not")), qPrintable(shown));

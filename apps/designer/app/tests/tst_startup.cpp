@@ -10,10 +10,13 @@
 #include "model/ModelImageObject.h"
 #include "model/Variables.h"
 #include "model/Version.h"
+#include "pluginhost/PluginManager.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QTranslator>
 
@@ -132,7 +135,9 @@ private slots:
     void imagePlaceholderIsACheckerboard();
     void aUserPluginThatThrowsDoesNotStopTheStart();
     void aUserPluginThatEndedTheStartIsDisabledNextTime();
+    void aProjectNamedOnTheCommandLineNamesItsMissingFonts();
     void anOutsideKillWhileAPluginLoadsBlamesNoPlugin();
+    void thePluginThatEndedTheStartIsNamedAsItStands();
 };
 
 void TestStartup::commandLine_data()
@@ -445,6 +450,21 @@ void TestStartup::aUserPluginThatEndedTheStartIsDisabledNextTime()
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/plugin-loading"))));
 }
 
+// The README's road: talv-quillmark with a project file says what File > Open says about a font
+// this machine lacks.
+void TestStartup::aProjectNamedOnTheCommandLineNamesItsMissingFonts()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess *designer = startDesigner(
+        this, home.path(), { QStringLiteral(TALV_SOURCE_DIR "/apps/batch/tests/data/missing-font.talv") }, "");
+    const QString said = QStringLiteral("Warning: The font \"Avenir Next\" is not installed: it is drawn with \"");
+    const QString err = waitForError(designer, said);
+    const bool ended = designer->state() == QProcess::NotRunning;
+    stop(designer);
+    QVERIFY2(!ended && err.contains(said), qPrintable(err));
+}
+
 // A designer killed from outside while a healthy plug-in loads (a power cut, a logout, the
 // out-of-memory killer) blames no plug-in: the next start loads it as before.
 void TestStartup::anOutsideKillWhileAPluginLoadsBlamesNoPlugin()
@@ -478,6 +498,32 @@ void TestStartup::anOutsideKillWhileAPluginLoadsBlamesNoPlugin()
     QVERIFY2(!err.contains(QStringLiteral("disabled")), qPrintable(err));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.disabled")));
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data/TALV/talv-quillmark/disabled-plugins.json"))));
+}
+
+void TestStartup::thePluginThatEndedTheStartIsNamedAsItStands()
+{
+    // The id comes from the plug-in's manifest, the folder from the disk.
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("<h1>BIG</h1><img src=\"x.png\">"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile journal(home.filePath(QStringLiteral("plugin-loading")));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(folder.toUtf8() + "\nTrusted<b></b><!--\nsignal 11\n");
+    journal.close();
+    talv::plugins::PluginManager::setDisabledListPath(home.filePath(QStringLiteral("disabled-plugins.json")));
+    const QString message = DesignerStartup::disablePluginThatStoppedTheLastRun(journal.fileName());
+    talv::plugins::PluginManager::setDisabledListPath(QString());
+    QVERIFY2(message.contains(QStringLiteral("<h1>BIG</h1>")), qPrintable(message));
+
+    QWidget window;
+    QPointer<QMessageBox> box = DesignerStartup::showPluginThatStoppedTheLastRun(message, &window);
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QVERIFY2(!rich, qPrintable(label->text()));
+    box->close();
+    QTRY_VERIFY(box.isNull());
 }
 
 DESIGNER_TEST_MAIN(TestStartup)

@@ -125,6 +125,7 @@ private slots:
     void udiBlock();
     void gs1BlockOnSmallLabel_data();
     void gs1BlockOnSmallLabel();
+    void gs1BlockOnTheLabelItNamesScans_data();
     void gs1BlockOnTheLabelItNamesScans();
     void layoutBlocksFitTheLabel_data();
     void layoutBlocksFitTheLabel();
@@ -230,14 +231,20 @@ void LibraryAssetsTest::gs1BlockOnSmallLabel_data()
     QTest::addColumn<QString>("bars"); // mm, as the refusal gives them
     // Shrunk with the block, the SSCC's GS1-128 prints with modules no scanner reads at 203 dpi
     // (nor at 300 dpi on the 20 mm label); its texts alone would shrink far enough.
-    QTest::newRow("20 x 20") << 20.0 << 20.0 << "65 x 34"
+    QTest::newRow("20 x 20") << 20.0 << 20.0 << "62 x 34"
                              << "0.09";
-    QTest::newRow("30 x 25") << 30.0 << 25.0 << "65 x 34"
+    QTest::newRow("30 x 25") << 30.0 << 25.0 << "62 x 34"
                              << "0.11";
-    QTest::newRow("60 x 20") << 60.0 << 20.0 << "65 x 34"
+    QTest::newRow("60 x 20") << 60.0 << 20.0 << "62 x 34"
                              << "0.13";
-    QTest::newRow("60 x 40, not shrunk") << 60.0 << 40.0 << "65 x 40"
+    QTest::newRow("60 x 40, not shrunk") << 60.0 << 40.0 << "62 x 40"
                                          << "0.23";
+    // Wide enough at the block's own height: only the height is short (the template database's
+    // 87.31 x 16.93 and 66.67 x 25.4 mm labels).
+    QTest::newRow("87.31 x 16.93, too low only") << 87.31 << 16.93 << "62 x 34"
+                                                 << "0.17";
+    QTest::newRow("66.67 x 25.4, too low only") << 66.67 << 25.4 << "62 x 34"
+                                                << "0.19";
 }
 
 // Refused, with the size it needs and why, before anything changed.
@@ -261,11 +268,23 @@ void LibraryAssetsTest::gs1BlockOnSmallLabel()
             .arg(needed, bars));
 }
 
-// On the label the refusal names the block goes in, and what talv-label-batch prints of it, at
-// the 203 dpi of a thermal printer, is read by zxing-cpp (as GS1) and by zbarimg.
+void LibraryAssetsTest::gs1BlockOnTheLabelItNamesScans_data()
+{
+    QTest::addColumn<double>("labelW");
+    QTest::addColumn<double>("labelH");
+    QTest::newRow("the label the refusals name, 62 x 34") << 62.0 << 34.0;
+    // Bars of 0.247 mm, a little under 2 dots at 203 dpi (Avery L7160 and its kin).
+    QTest::newRow("63.5 x 38.1") << 63.5 << 38.1;
+}
+
+// On the label the refusal names, and on labels whose bars fall just short of 2 dots, the block
+// goes in, and what talv-label-batch prints of it, at the 203 dpi of a thermal printer, is read
+// by zxing-cpp (as GS1) and by zbarimg.
 void LibraryAssetsTest::gs1BlockOnTheLabelItNamesScans()
 {
-    HostFixture fx(65, 34);
+    QFETCH(double, labelW);
+    QFETCH(double, labelH);
+    HostFixture fx(labelW, labelH);
     const QJsonObject block { { "type", "layout-block" }, { "id", "gs1-hri-block" }, { "name", "GS1" } };
     QVERIFY2(insertLibraryAsset(fx.host(), nullptr, block),
         qPrintable(fx.ui.calls.isEmpty() ? QString() : fx.ui.calls.first().text));

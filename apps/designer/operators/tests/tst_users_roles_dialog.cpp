@@ -847,6 +847,41 @@ private slots:
         }
     }
 
+    void exportThenImportOfAWrittenStoreGrantsNothingNew()
+    {
+        // A store written by hand or by another program: a user without a "permissions" key, one
+        // whose list holds names the gate does not honour as written, a disabled user.
+        RecordingPrompter prompter;
+        QMainWindow window;
+        const QJsonObject before = storeOf(R"({"activeOperator": "Ann", "users": [
+            {"name": "Ann", "role": "admin", "enabled": true, "permissions": [], "notes": "", "createdAt": "c0"},
+            {"name": "Opal", "role": "operator", "enabled": true, "notes": "", "createdAt": "c1"},
+            {"name": "Dora", "role": "designer", "enabled": true, "permissions": [" design ", "print", 7, "Export"],
+                "notes": "", "createdAt": "c2"},
+            {"name": "Pia", "role": "proof", "enabled": false, "permissions": ["print"], "notes": "", "createdAt": "c3"}]})");
+        QVERIFY(writeJson(usersStorePath(), before));
+        QJsonObject store;
+        QVERIFY(UsersRolesDialog::prepareStore(nullptr, &store));
+        UsersRolesDialog dialog(&window, store);
+
+        prompter.fileAnswer = QDir::homePath() + "/profiles.json";
+        dialog.exportUserProfiles();
+        button(&dialog, "Import Profiles...")->click();
+        QCOMPARE(prompter.lastText(),
+            QString("User profiles imported. A local backup was created before replacement."));
+
+        const QJsonObject after = readJsonObject(usersStorePath());
+        for (const QString &name : QStringList { "Ann", "Opal", "Dora", "Pia" }) {
+            for (const QString &permission : allPermissionNames())
+                QVERIFY2(storeGrantsPermission(after, name, permission)
+                        == storeGrantsPermission(before, name, permission),
+                    qPrintable(name + " " + permission));
+        }
+        // The disabled user keeps what he holds, for the day he is enabled again.
+        QCOMPARE(after.value("users").toArray().at(3).toObject().value("permissions"),
+            QJsonValue(QJsonArray { "print" }));
+    }
+
     void auditTableFiltersNewestFirst()
     {
         RecordingPrompter prompter;

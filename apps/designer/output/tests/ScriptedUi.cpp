@@ -216,6 +216,12 @@ int ScriptedUi::exec(QDialog *dialog)
     return mDialogs.takeFirst()(dialog);
 }
 
+bool ScriptedUi::progress(QProgressDialog *, int done, int total)
+{
+    progressSteps.append({ done, total });
+    return done != cancelProgressAt;
+}
+
 bool ScriptedUi::openUrl(const QUrl &url)
 {
     Call call;

@@ -3,6 +3,7 @@
 #include "output/CommandUi.h"
 
 #include <QList>
+#include <QPair>
 #include <QVariant>
 
 #include <functional>
@@ -52,6 +53,10 @@ public:
     QStringList messages() const;
     // Filter reported back by save dialogs.
     QString selectedFilter;
+    // The steps the progress dialogs of long jobs were given, (done, total) in order; a job is
+    // cancelled at the step whose done count equals cancelProgressAt.
+    QList<QPair<int, int>> progressSteps;
+    int cancelProgressAt = -1;
     int pendingAnswers() const { return mAnswers.size(); }
 
     QString saveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
@@ -74,6 +79,7 @@ public:
         const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
         const QString &informativeText) override;
     int exec(QDialog *dialog) override;
+    bool progress(QProgressDialog *dialog, int done, int total) override;
     bool openUrl(const QUrl &url) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "OutputTestKit.h"
 #include "PrepressTestDocuments.h"
+#include "ExportTestSupport.h"
 #include "ThermalReaders.h"
 
 #include "output/ExportCommands.h"
@@ -120,11 +121,22 @@ QList<int> labelsOfExport(const QString &reader, const QString &target, const mo
     if (reader == QLatin1String("pdf"))
         return labelsOfPdf(target, model);
     if (reader == QLatin1String("svg")) {
-        const QString png = target + QStringLiteral(".png");
-        int exitCode = -1;
-        runTool("rsvg-convert", { "-b", "white", "-o", png, target }, &exitCode);
-        if (exitCode == 0)
-            counts.append(labelsOn(QImage(png), model));
+        // One drawing, or one per sheet beside the chosen name.
+        const QFileInfo info(target);
+        QStringList drawings { target };
+        if (!info.exists()) {
+            drawings.clear();
+            for (const QString &name : info.dir().entryList(
+                     { info.completeBaseName() + "_*." + info.suffix() }, QDir::Files, QDir::Name))
+                drawings.append(info.dir().filePath(name));
+        }
+        for (const QString &drawing : std::as_const(drawings)) {
+            const QString png = drawing + QStringLiteral(".png");
+            int exitCode = -1;
+            runTool("rsvg-convert", { "-b", "white", "-o", png, drawing }, &exitCode);
+            if (exitCode == 0)
+                counts.append(labelsOn(QImage(png), model));
+        }
         return counts;
     }
     if (reader == QLatin1String("raster")) {
@@ -227,7 +239,7 @@ private slots:
 
     // Every export of the sample holds the labels that talv-label-batch prints for it, page by page,
     // with its merge source (20 records on 2 sheets) and without it (one full sheet of fixed texts).
-    // The single-page exports hold the first of those pages.
+    // The CMYK plate proof holds the first of those pages.
     void everyExportHoldsTheBatchRun_data()
     {
         QTest::addColumn<Command>("command");
@@ -247,7 +259,7 @@ private slots:
         };
         const QList<Export> exports {
             { "PDF", exportPdfCommand, "out.pdf", { no }, "pdf", false },
-            { "SVG", exportSvgCommand, "out.svg", {}, "svg", true },
+            { "SVG", exportSvgCommand, "out.svg", {}, "svg", false },
             { "TIFF", exportTiffCommand, "out.tiff", { "96", "icc", no }, "raster", false },
             { "PNG", exportTiffCommand, "out.png", { "96", "icc", no }, "raster", false },
             { "EPL", exportEplCommand, "out.epl", { "203" }, "EPL", false },
@@ -658,6 +670,129 @@ private slots:
         QVERIFY(QFileInfo::exists(separations + "/separations-manifest.json"));
     }
 
+    // Every file an export would create beside the chosen name (further pages, a manifest, the
+    // plates of a proof folder) is checked before any is written: one that holds something else
+    // is named in one question; No writes nothing at all, Yes replaces it. The chosen file itself
+    // was agreed to in the save dialog and is not asked again.
+    void filesBesideTheTargetAreReplacedOnlyWhenAgreed_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("target"); // a folder when it ends in "/"
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<bool>("sample"); // the merged sample of two sheets, else a one-label sheet
+        QTest::addColumn<QString>("existing"); // in the output folder
+        QTest::addColumn<bool>("asked");
+        const int no = QMessageBox::No;
+        QTest::newRow("TIFF pages") << Command(exportTiffCommand) << "s.tiff" << QVariantList { "96", "icc", no }
+                                    << true << "s_0002.tiff" << true;
+        QTest::newRow("SVG pages") << Command(exportSvgCommand) << "s.svg" << QVariantList() << true << "s_0002.svg"
+                                   << true;
+        QTest::newRow("white plate manifest") << Command(exportWhitePlateCommand) << "w.png" << QVariantList { "96" }
+                                              << false << "w.white-manifest.json" << true;
+        QTest::newRow("CMYK plate") << Command(exportCmykPlatesCommand) << "plates/"
+                                    << QVariantList { "PNG", "96", "icc", no } << false << "plate-k.png" << true;
+        QTest::newRow("CMYK plates manifest") << Command(exportCmykPlatesCommand) << "plates/"
+                                              << QVariantList { "PNG", "96", "icc", no } << false
+                                              << "cmyk-plates-manifest.json" << true;
+        QTest::newRow("separations manifest") << Command(exportSeparationsCommand) << "seps/"
+                                              << QVariantList { "PNG", "96" } << false
+                                              << "separations-manifest.json" << true;
+        QTest::newRow("the chosen PDF") << Command(exportPdfCommand) << "out.pdf" << QVariantList { no } << false
+                                        << "out.pdf" << false;
+    }
+
+    void filesBesideTheTargetAreReplacedOnlyWhenAgreed()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, target);
+        QFETCH(QVariantList, answers);
+        QFETCH(bool, sample);
+        QFETCH(QString, existing);
+        QFETCH(bool, asked);
+        QTemporaryDir folder;
+        outputtest::Window window;
+        if (sample) {
+            const QString project = sampleCopy(folder, true);
+            window.model.reset(model::XmlLabelParser::readFile(project));
+            QVERIFY(window.model);
+        } else {
+            prepare(window, folder);
+            window.model->objectList().first()->setWhiteInkSettings(prepresstest::white(true));
+        }
+        const bool isFolder = target.endsWith(QLatin1Char('/'));
+        const QString output = folder.filePath("out");
+        const QString path = QDir(output).filePath(isFolder ? target.chopped(1) : target);
+        const QString mine = (isFolder ? path : output) + QLatin1Char('/') + existing;
+        QVERIFY(QDir().mkpath(QFileInfo(mine).absolutePath()));
+        QFile planted(mine);
+        QVERIFY(planted.open(QIODevice::WriteOnly) && planted.write("mine") == 4);
+        planted.close();
+        const QStringList before = QDir(QFileInfo(mine).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+
+        const auto run = [&](QMessageBox::StandardButton reply) {
+            window.ui.calls.clear();
+            window.ui.answer(path);
+            for (const QVariant &answer : std::as_const(answers)) {
+                if (answer == QVariant(QStringLiteral("icc")))
+                    window.ui.onExec(acceptDialog);
+                else
+                    window.ui.answer(answer);
+            }
+            if (asked)
+                window.ui.answer(int(reply));
+            command(window.context());
+        };
+
+        if (asked) {
+            run(QMessageBox::No);
+            const ScriptedUi::Call question = window.ui.calls.last();
+            QCOMPARE(question.icon, QMessageBox::Warning);
+            QCOMPARE(question.defaultButton, QMessageBox::No);
+            QCOMPARE(question.text,
+                "The export would replace these files in " + QFileInfo(mine).absolutePath() + ":\n\n" + existing
+                    + "\n\nReplace them?");
+            QCOMPARE(window.status(), QStringLiteral("Nothing was exported; no existing file was replaced."));
+            QCOMPARE(exporttest::readAll(mine), QByteArray("mine"));
+            QCOMPARE(QDir(QFileInfo(mine).absolutePath()).entryList(QDir::Files | QDir::Hidden), before);
+        }
+        run(QMessageBox::Yes);
+        QVERIFY2(window.status().startsWith(QLatin1String("Exported")), qPrintable(window.ui.messages().join('\n')));
+        if (!asked)
+            QVERIFY(window.ui.messages().filter(QStringLiteral("would replace")).isEmpty());
+        QVERIFY(exporttest::readAll(mine) != QByteArray("mine"));
+        // Nothing of the workspace is left.
+        QCOMPARE(QDir(QFileInfo(mine).absolutePath()).entryList({ ".*export-*" }, QDir::AllEntries | QDir::Hidden),
+            QStringList());
+    }
+
+    // A long export shows its progress page by page; cancelled there, it writes nothing and says
+    // so in the status bar, not as a failure.
+    void progressCanCancelAnExport()
+    {
+        QTemporaryDir folder;
+        const QString project = sampleCopy(folder, true);
+        outputtest::Window window;
+        window.model.reset(model::XmlLabelParser::readFile(project));
+        QVERIFY(window.model);
+        QVERIFY(QDir().mkpath(folder.filePath("out")));
+        const QString path = folder.filePath("out/s.tiff");
+        window.ui.answer(path).answer("96").onExec(acceptDialog).answer(int(QMessageBox::No));
+        exportTiffCommand(window.context());
+        QCOMPARE(window.status(), "Exported " + path);
+        QCOMPARE(window.ui.progressSteps, (QList<QPair<int, int>> { { 0, 2 }, { 1, 2 }, { 2, 2 } }));
+
+        const QString again = folder.filePath("out/again.tiff");
+        window.ui.progressSteps.clear();
+        window.ui.cancelProgressAt = 1;
+        window.ui.answer(again).answer("96").onExec(acceptDialog).answer(int(QMessageBox::No));
+        exportTiffCommand(window.context());
+        QCOMPARE(window.status(), QStringLiteral("Export cancelled; nothing was written."));
+        QCOMPARE(window.ui.progressSteps.last(), qMakePair(1, 2));
+        QCOMPARE(window.ui.messages().filter("again"), QStringList());
+        QCOMPARE(QDir(folder.filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { "s_0001.tiff", "s_0002.tiff" }));
+    }
+
     void refusalsAndCancellationsStopQuietly()
     {
         QTemporaryDir folder;
@@ -861,14 +996,28 @@ private slots:
         QFile blocker(folder.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        // The output folder would have to be made inside a plain file.
+        // The output folder would have to be made inside a plain file: said before any export.
         window.ui.answer(folder.filePath("file/sub/label.epl")).answer("203");
         exportEplCommand(window.context());
         const ScriptedUi::Call box = window.ui.calls.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY2(box.text.endsWith(QLatin1String("ERROR EPL export: cannot create output directory.")),
-            qPrintable(box.text));
-        QVERIFY(box.text.contains(QLatin1String("INFO  EPL export plugin initialized.")));
+        QCOMPARE(box.text, "Could not create the export folder " + folder.filePath("file/sub") + ".");
+
+        // A plug-in's failure shows all its lines, with the places its files were to take.
+        QVERIFY(QDir().mkpath(folder.filePath("out")));
+        auto *bad = new model::ModelBarcodeObject(prepresstest::mm(5), prepresstest::mm(15), prepresstest::mm(40),
+            prepresstest::mm(12), false, model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, false,
+            QString(), model::ColorNode(QColor(Qt::black)), QTransform());
+        window.model->addObject(bad);
+        window.ui.answer(folder.filePath("out/label.epl")).answer("203");
+        exportEplCommand(window.context());
+        const ScriptedUi::Call failed = window.ui.calls.last();
+        QCOMPARE(failed.icon, QMessageBox::Critical);
+        QVERIFY2(failed.text.endsWith("ERROR EPL export: nothing was written to " + folder.filePath("out/label.epl") + "."),
+            qPrintable(failed.text));
+        QVERIFY(failed.text.contains(QLatin1String("INFO  EPL export plugin initialized.")));
+        QCOMPARE(QDir(folder.filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 };
 

@@ -4,6 +4,10 @@
 #include "output/Preview.h"
 #include "output/PrinterMonitor.h"
 
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
+#include "model/LabelRun.h"
 #include "model/PageRenderer.h"
 #include "templates/FrameContinuous.h"
 #include "templates/Layout.h"
@@ -14,7 +18,10 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace quorvel;
 using namespace prepresstest;
@@ -40,7 +47,11 @@ class TestPrintPreview : public QObject
 
 private slots:
     // Documents note their templates among the recent ones; that stays out of the real settings.
-    void initTestCase() { outputtest::isolateUserData(); }
+    void initTestCase()
+    {
+        outputtest::isolateUserData();
+        merge::Factory::init();
+    }
 
     void labelsOutlinedAndNumbered()
     {
@@ -103,6 +114,7 @@ private slots:
         auto model = document(rectSheet(50, 30, 2, 1));
         model::ModelBoxObject *box = addBox(*model, 0, 0, 50, 50);
         model::PageRenderer renderer(model.get());
+        renderer.setNCopies(2);
         Preview preview;
         preview.setRenderer(&renderer);
         QVERIFY(!preview.hasWhiteInkMaskOverlay());
@@ -121,6 +133,40 @@ private slots:
         const QImage overlay = overlays.at(0)->pixmap().toImage();
         QCOMPARE(overlay.pixelColor(5, 5), QColor(0, 150, 220, 255));
         QCOMPARE(overlay.pixelColor(overlay.width() - 2, overlay.height() - 2).alpha(), 0);
+    }
+
+    // The overlay shows what each label of the page prints: a white text of the record's field
+    // has ink on the label of a record with text and none where the record's field is empty, and
+    // the positions the page leaves empty have none.
+    void whiteInkOverlayOfTheRecords()
+    {
+        QTemporaryDir folder;
+        QFile csv(folder.filePath("names.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name,id\nAda Brennan,1\n,2\n");
+        csv.close();
+        auto model = document(rectSheet(50, 30, 3, 1));
+        addText(*model, 5, 5, QStringLiteral("${name}"))->setWhiteInkSettings(white(true));
+        auto *source = merge::Factory::createMerge(merge::TextCsvKeys::id());
+        source->setSource(csv.fileName());
+        model->setMerge(source);
+        model::PageRenderer renderer(model.get());
+        model::LabelRun::forDocument(*model).applyTo(renderer);
+        Preview preview;
+        preview.setRenderer(&renderer);
+        const QList<QGraphicsPixmapItem *> overlays = itemsOf<QGraphicsPixmapItem>(preview);
+        QCOMPARE(overlays.size(), 2);
+        QList<int> inked;
+        for (const QGraphicsPixmapItem *item : overlays) {
+            const QImage image = item->pixmap().toImage();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += qAlpha(image.pixel(x, y)) > 0;
+            inked.append(qRound(item->pos().x() / mm(50).pt()) * 1000000 + qMin(ink, 1));
+        }
+        std::sort(inked.begin(), inked.end());
+        QCOMPARE(inked, (QList<int> { 1, 1000000 }));
     }
 
     // The overlay lies where the printed page puts the white-ink artwork: turned with a rotated

@@ -211,6 +211,10 @@ private slots:
         // The printer list changing meanwhile keeps the file as the destination.
         page.onAvailablePrintersChanged({ "Thermal", "Office" });
         const QString pdf = folder.filePath("shop.pdf");
+        // A file of the user's that happens to carry the name of a temporary is never touched.
+        QFile mine(pdf + ".tmp");
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+        mine.close();
         ui.answer(pdf);
         QSignalSpy status(&page, &PrintView::statusMessage);
         child<QPushButton>(&page, "printButton")->click();
@@ -223,7 +227,11 @@ private slots:
         info.start("pdfinfo", { pdf });
         QVERIFY(info.waitForFinished(30000));
         QVERIFY(info.readAllStandardOutput().contains("Pages:           1"));
-        QVERIFY(!QFileInfo::exists(pdf + ".tmp"));
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("mine"));
+        mine.close();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList { "shop.pdf", "shop.pdf.tmp" }));
 
         // An existing file is replaced only after a Yes.
         const QDateTime written = QFileInfo(pdf).lastModified();
@@ -284,6 +292,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(pdf));
         QVERIFY(!QFileInfo::exists(pdf + ".tmp"));
 
+        // A print that is refused does not make its printer the recent one, from the page or
+        // through the system dialog.
+        model::Settings::setRecentPrinter("Thermal");
         combo->setCurrentText("Office");
         const int jobs = mCups.jobIds("Office").size();
         ui.calls.clear();
@@ -292,6 +303,12 @@ private slots:
         QCOMPARE(ui.calls.last().title, QStringLiteral("Print"));
         QCOMPARE(ui.calls.last().informativeText, told);
         QCOMPARE(mCups.jobIds("Office").size(), jobs);
+        QCOMPARE(model::Settings::recentPrinter(), QStringLiteral("Thermal"));
+        ui.onExec([](QDialog *) { return int(QDialog::Accepted); });
+        child<QPushButton>(&page, "systemDialogButton")->click();
+        QCOMPARE(ui.calls.last().informativeText, told);
+        QCOMPARE(mCups.jobIds("Office").size(), jobs);
+        QCOMPARE(model::Settings::recentPrinter(), QStringLiteral("Thermal"));
     }
 
     // The records ticked on the Merge page, through the model or by a click, are what the Print

@@ -8,6 +8,8 @@
 #include "barcode/Backends.h"
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
 #include "templates/Db.h"
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
@@ -372,6 +374,52 @@ private slots:
         QVERIFY(unrelatedBytes().startsWith("%PDF"));
         QCOMPARE(readJson(path).value("inputPath").toString(), QStringLiteral("order.pdf"));
         QCOMPARE(readJson(path).value("outputDir").toString(), folder.path());
+    }
+
+    // A 6-up sheet of 20 records with a white box on every label: four sheets, the last holding
+    // two labels. Every run that prints is packaged: the three full sheets share one plate, the
+    // last has its own, and the job file names each sheet's. The plates' progress can cancel.
+    void everyMultiSheetRunIsPackaged()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        window.model = prepresstest::document(prepresstest::rectSheet(50, 30, 3, 2));
+        prepresstest::addBox(*window.model, 5, 5, 40, 20)->setWhiteInkSettings(prepresstest::white(true));
+        prepresstest::addText(*window.model, 5, 40, QStringLiteral("${name}"));
+        QFile csv(folder.filePath("names.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name\n");
+        for (int i = 1; i <= 20; ++i)
+            csv.write(QByteArray("Name ") + QByteArray::number(i) + '\n');
+        csv.close();
+        auto *source = merge::Factory::createMerge(merge::TextCsvKeys::id());
+        source->setSource(csv.fileName());
+        window.model->setMerge(source);
+        window.folders = { outputtest::copyPlugins(
+            folder.path(), { "libtalv_plugin_export_pdf", "libtalv_plugin_export_rip_package" }) };
+        QVERIFY(QDir().mkpath(folder.filePath("out")));
+
+        const QString path = folder.filePath("out/order.job.json");
+        window.ui.answer(path);
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.status(), "Exported RIP package " + path);
+        const QJsonObject job = readJson(path);
+        QCOMPARE(job.value("sheets").toInt(), 4);
+        QCOMPARE(job.value("white").toObject().value("sheetMasks").toArray(),
+            (QJsonArray { "order.white.png", "order.white.png", "order.white.png", "order.white.sheet-0004.png" }));
+        QCOMPARE(QDir(folder.filePath("out")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList { "order.job.json", "order.pdf", "order.white.png", "order.white.sheet-0004.png" }));
+        QVERIFY(!window.ui.progressSteps.isEmpty());
+
+        window.ui.progressSteps.clear();
+        window.ui.cancelProgressAt = 1;
+        const QString cancelled = folder.filePath("out/again.job.json");
+        window.ui.answer(cancelled);
+        exportRipPackageCommand(window.context());
+        QCOMPARE(window.status(), QStringLiteral("Export cancelled; nothing was written."));
+        QCOMPARE(window.ui.progressSteps.last().first, 1);
+        QCOMPARE(QDir(folder.filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { "order.job.json", "order.pdf", "order.white.png", "order.white.sheet-0004.png" }));
     }
 
     void failedPayloadStopsBeforeThePackage()

@@ -1,7 +1,19 @@
 #include "OutputTestKit.h"
 #include "PrepressTestDocuments.h"
 
+#include "output/ExportCommands.h"
+#include "output/PluginLookup.h"
+#include "output/SeparationPreviewDialog.h"
 #include "output/ValidationCommands.h"
+
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "merge/Merge.h"
+#include "merge/TextKinds.h"
+#include "model/ModelBarcodeObject.h"
+
+#include <talv/plugins/ExportSettings.h>
+#include <talv/plugins/IExportPlugin.h>
 
 #include <talv/plugins/ValidationReport.h>
 
@@ -10,6 +22,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,6 +81,73 @@ std::function<int(QDialog *)> readReport(ShownReport *shown, const std::function
     };
 }
 
+// Two 2 x 1 inch labels a sheet (whole pixels at 144 and 300 dpi) over three records: a Code 128
+// of the record's "code" printed in white and the record's "name" in the spot colour Gold.
+std::unique_ptr<model::Model> whiteAndSpotRun(const QTemporaryDir &folder)
+{
+    QFile csv(folder.filePath("codes.csv"));
+    if (!csv.open(QIODevice::WriteOnly))
+        return nullptr;
+    csv.write("code,name\nQM1001,Ada\nQM2002,Bruno\nQM3003,Cleo\n");
+    csv.close();
+    auto model = prepresstest::document(prepresstest::rectSheet(50.8, 25.4, 2, 1));
+    auto *code = new model::ModelBarcodeObject(prepresstest::mm(4), prepresstest::mm(3), prepresstest::mm(40),
+        prepresstest::mm(12), false, model::ModelBarcodeObject::lookupStyle("zint", "code128"), false, true,
+        QStringLiteral("${code}"), model::ColorNode(QColor(Qt::black)), QTransform());
+    code->setWhiteInkSettings(prepresstest::white(true));
+    model->addObject(code);
+    prepresstest::addText(*model, prepresstest::mm(4).pt(), prepresstest::mm(17).pt(), QStringLiteral("${name}"))
+        ->setTextColorNode(prepresstest::spotNode(prepresstest::spot("", "Gold", 100, QColor(212, 175, 55))));
+    auto *source = merge::Factory::createMerge(merge::TextCsvKeys::id());
+    source->setSource(csv.fileName());
+    model->setMerge(source);
+    return model;
+}
+
+// The RIP package of the run at dpi, through the real plug-in; the job file, or an empty object.
+QJsonObject ripPackage(const model::Model &model, int dpi, const QString &folder)
+{
+    quorvel::CommandPluginHost host;
+    talv::plugins::IExportPlugin *rip = quorvel::findExportPlugin(
+        &host.manager, outputtest::pluginFolders(), QStringLiteral("com.talv.plugins.export.rip-package"));
+    if (!rip)
+        return QJsonObject();
+    QDir().mkpath(folder);
+    QFile payload(folder + "/payload.pdf");
+    if (!payload.open(QIODevice::WriteOnly) || payload.write("%PDF-1.4\n") <= 0)
+        return QJsonObject();
+    payload.close();
+    talv::plugins::ExportSettings settings;
+    settings.format = QStringLiteral("JOB_JSON");
+    settings.dpi = dpi;
+    settings.pageSizeMm = QSizeF(101.6, 25.4);
+    settings.options.insert(QStringLiteral("inputPath"), payload.fileName());
+    const QString job = folder + "/run.job.json";
+    if (!rip->exportDocument(model, settings, job))
+        return QJsonObject();
+    QFile file(job);
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+double averagePercent(const QImage &mask)
+{
+    double sum = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            sum += mask.constScanLine(y)[x] / 255.0;
+    return sum * 100 / (double(mask.width()) * mask.height());
+}
+
+QString messageOf(const ShownReport &shown, const QString &code)
+{
+    for (const QStringList &row : shown.rows) {
+        if (row.value(2) == code)
+            return row.value(4);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestValidationCommands : public QObject
@@ -72,7 +155,12 @@ class TestValidationCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { outputtest::isolateUserData(); }
+    void initTestCase()
+    {
+        outputtest::isolateUserData();
+        merge::Factory::init();
+        barcode::Backends::init();
+    }
 
     void metadataText()
     {
@@ -178,6 +266,90 @@ private slots:
         QCOMPARE(tac.value(0), QStringLiteral("Warning"));
         QVERIFY(tac.value(4).endsWith("Warning threshold=50%, error threshold=340%."));
         QCOMPARE(shown.rowColors.at(1), QColor(0xB2, 0x6A, 0x00));
+    }
+
+    // A merge run whose white and spot objects take their contents from the records: the white
+    // plate proof, the separations preview, the ink audit and the RIP package all show the white
+    // and spot pixels of the run's first label, the RIP package's first sheet holding that label
+    // where it prints; and the RIP package holds each sheet's own plates.
+    void proofsOfAMergeRunAgree()
+    {
+        QTemporaryDir folder;
+        outputtest::Window window;
+        window.model = whiteAndSpotRun(folder);
+        QVERIFY(window.model);
+
+        const QJsonObject rip144 = ripPackage(*window.model, 144, folder.filePath("rip144"));
+        const QJsonObject rip300 = ripPackage(*window.model, 300, folder.filePath("rip300"));
+        QCOMPARE(rip144.value("sheets").toInt(), 2);
+        const QJsonArray whiteSheets = rip300.value("white").toObject().value("sheetMasks").toArray();
+        QCOMPARE(whiteSheets.size(), 2);
+        const QImage ripWhite300(folder.filePath("rip300/" + whiteSheets.at(0).toString()));
+        const QImage ripWhite144(folder.filePath("rip144/run.white.png"));
+        const QJsonArray spots = rip144.value("color").toObject().value("spotSeparations").toArray();
+        QCOMPARE(spots.size(), 1);
+        const QImage ripGold144(folder.filePath("rip144/" + spots.at(0).toObject().value("maskPath").toString()));
+        const QRect first300(0, 0, 600, 300);
+        const QRect first144(0, 0, 288, 144);
+        // The second label of the sheet shows another record, the second sheet the third one.
+        QVERIFY(ripWhite300.copy(first300) != ripWhite300.copy(first300.translated(600, 0)));
+        QVERIFY(QImage(folder.filePath("rip300/" + whiteSheets.at(1).toString())).copy(first300)
+            != ripWhite300.copy(first300));
+
+        // File > Export White Plate Proof at 300 dpi.
+        const QString plate = folder.filePath("white.png");
+        window.ui.answer(plate).answer("300");
+        exportWhitePlateCommand(window.context());
+        QCOMPARE(window.status(), "Exported white plate proof " + plate);
+        const QImage whitePlate = QImage(plate).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(prepresstest::maxGray(whitePlate) == 255);
+        QCOMPARE(whitePlate, ripWhite300.copy(first300));
+        QFile manifest(folder.filePath("white.white-manifest.json"));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(manifest.readAll()).object().value("hasPixels").toBool());
+
+        // The separations preview.
+        QList<SeparationLayer> layers;
+        window.ui.onExec([&layers](QDialog *dialog) {
+            layers = static_cast<SeparationPreviewDialog *>(dialog)->layers();
+            return int(QDialog::Rejected);
+        });
+        separationPreviewCommand(window.context());
+        QCOMPARE(layers.size(), 2);
+        QCOMPARE(layers.at(0).name, QStringLiteral("White"));
+        QCOMPARE(layers.at(0).mask, ripWhite144.copy(first144));
+        QCOMPARE(layers.at(1).name, QStringLiteral("Gold"));
+        QCOMPARE(layers.at(1).mask, ripGold144.copy(first144));
+
+        // The ink audit at 144 dpi measures the same plates.
+        ShownReport shown;
+        window.ui.onExec([](QDialog *) { return int(QDialog::Accepted); }).answer("144").answer(280.0);
+        window.ui.onExec(readReport(&shown));
+        inkCoverageAuditCommand(window.context());
+        const double white = averagePercent(layers.at(0).mask);
+        const double gold = averagePercent(layers.at(1).mask);
+        QVERIFY(white > 0.1 && gold > 0.1);
+        QCOMPARE(messageOf(shown, "coverage-white"),
+            QStringLiteral("Average white/underprint coverage is %1%.").arg(white, 0, 'f', 2));
+        QCOMPARE(messageOf(shown, "coverage-spot"),
+            QStringLiteral("Spot Gold average coverage is %1%.").arg(gold, 0, 'f', 2));
+    }
+
+    // The CMYK figures of the audit are of the sheet that prints: without merge data a full sheet
+    // of labels, not its first label alone.
+    void inkAuditMeasuresTheSheetThatPrints()
+    {
+        outputtest::Window window;
+        window.model = prepresstest::document(prepresstest::rectSheet(50, 30, 2, 1));
+        prepresstest::addBox(*window.model, 0, 0, prepresstest::mm(50).pt(), prepresstest::mm(30).pt());
+        ShownReport shown;
+        window.ui.onExec([](QDialog *) { return int(QDialog::Accepted); }).answer("72").answer(280.0);
+        window.ui.onExec(readReport(&shown));
+        inkCoverageAuditCommand(window.context());
+        // Black over both labels, edges antialiased: all but a sliver of the page is K.
+        const QString average = messageOf(shown, "coverage-cmyk-average");
+        const QRegularExpression black(QStringLiteral("K=(\\d+\\.\\d\\d)%"));
+        QVERIFY2(black.match(average).captured(1).toDouble() > 99, qPrintable(average));
     }
 
     void checksStopWithoutMessages()

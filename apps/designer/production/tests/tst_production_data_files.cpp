@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace quorvel::production;
@@ -138,6 +139,20 @@ private slots:
             << 1 << QStringList { "b", "e", "h", "n", "p", "t", "x" } << QString()
             << "Fields: b | e | h | n | p | t | x\nSelected record 1: b=1e21 | e=4006381.0 | h=0.50 | n= | p=19.90 | "
                "t=true | x=[1.50,\"y\"]";
+        // As Windows programs save it (a byte-order mark, CR LF), and as UTF-16 with a mark.
+        QTest::newRow("byte-order mark, CR LF")
+            << QByteArray("\xEF\xBB\xBF[\r\n  {\"p\": 19.90, \"n\": \"Caf\xC3\xA9\"}\r\n]\r\n") << 1
+            << QStringList { "n", "p" } << QString() << QString::fromUtf8("Fields: n | p\nSelected record 1: n=Café | p=19.90");
+        QTest::newRow("UTF-16 with a byte-order mark")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                              .encode(QStringLiteral("[{\"p\": 1.50}]"))) << 1
+            << QStringList { "p" } << QString() << "Fields: p\nSelected record 1: p=1.50";
+        QTest::newRow("Windows-1252")
+            << QByteArray("[\n{\"n\": \"Caf\xE9\"}]") << 0 << QStringList()
+            << "JSON parse error: the text is not valid UTF-8 on line 2. Save the file as UTF-8 (or as UTF-16 with a "
+               "byte-order mark) and read it again."
+            << "JSON parse error: the text is not valid UTF-8 on line 2. Save the file as UTF-8 (or as UTF-16 with a "
+               "byte-order mark) and read it again.";
         QTest::newRow("fields first seen")
             << QByteArray(R"([{"b":1,"a":2},{"c":3}])") << 2 << QStringList { "a", "b", "c" } << QString()
             << "Fields: a | b | c\nSelected record 1: a=2 | b=1 | c=\n"

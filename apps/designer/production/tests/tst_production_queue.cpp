@@ -11,6 +11,7 @@
 #include "automation/LabelServerWorkspace.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
+#include "format/XmlLabelParser.h"
 #include "production/ProductionReadiness.h"
 #include "output/PluginLookup.h"
 
@@ -254,6 +255,31 @@ private slots:
             return;
         }
         QFAIL("clock kept changing seconds");
+    }
+
+    // A file that merely has the name of the queue file's temporary is neither written through
+    // nor removed.
+    void fileNamedLikeTheTemporaryIsLeftAlone()
+    {
+        QVERIFY(QDir().mkpath(intake()));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QStringList planted;
+        for (int second = 0; second < 3; ++second) {
+            planted.append(QDir(intake()).filePath(
+                queueFileName(QStringLiteral("Sample"), QStringLiteral("automation-job"), now.addSecs(second))
+                + QStringLiteral(".tmp")));
+            productiontest::writeFile(planted.last(), "mine");
+        }
+        QString written;
+        QVERIFY(queueFileToAutomationIncoming(
+            nullptr, QStringLiteral("Sample"), {}, QStringLiteral("automation-job"), &written));
+        QVERIFY(QFileInfo(written).isFile());
+        for (const QString &path : std::as_const(planted)) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QCOMPARE(file.readAll(), QByteArray("mine"));
+        }
+        QCOMPARE(queued().size(), 4);
     }
 
     void recordsFromACsvFile()
@@ -632,6 +658,54 @@ private slots:
         const QStringList rendered = productiontest::fileNames(workspace + QStringLiteral("/rendered"));
         QCOMPARE(rendered.size(), 1);
         QVERIFY(QFileInfo(workspace + QStringLiteral("/rendered/") + rendered.first()).size() > 0);
+    }
+
+    // The bundled sample, its addresses saved by a spreadsheet program (a byte-order mark, CR LF),
+    // 300 copies of each: past the short-run target, asked, queued and printed by the label
+    // server, every label of it.
+    void theBundledSampleQueuesAndPrints()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv"),
+            mDir.filePath(QStringLiteral("shipping-labels.talv"))));
+        QFile csv(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        mForm.dataFilePath = productiontest::writeFile(mDir.filePath(QStringLiteral("addresses.csv")),
+            "\xEF\xBB\xBF" + csv.readAll().replace("\n", "\r\n"));
+        mWindow.model.reset(
+            quorvel::model::XmlLabelParser::readFile(mDir.filePath(QStringLiteral("shipping-labels.talv"))));
+        QVERIFY(mWindow.model);
+        mForm.quantity = 300;
+        mForm.recordLast = 20;
+        mForm.recordMaximum = 20;
+        QCOMPARE(evaluateProductionReadiness(context().form()).blockingIssues, QStringList());
+
+        mPrompter->questionAnswers = { QMessageBox::Yes };
+        queueRenderJob(context());
+        QCOMPARE(mPrompter->questions,
+            QStringList { "This job is estimated at 6000 labels, above the 5000-label short-run target. Queue it "
+                          "anyway?" });
+        const QStringList files = queued();
+        QCOMPARE(files.size(), 1);
+        const QJsonArray data = productiontest::readJson(intake() + QLatin1Char('/') + files.first())
+                                    .value(QStringLiteral("data"))
+                                    .toArray();
+        QCOMPARE(data.size(), 20);
+        QCOMPARE(data.at(1).toObject().value(QStringLiteral("street")).toString(), QStringLiteral("Unit 4, Harbour Park"));
+
+        const QString workspace = quorvel::defaultLabelServerWorkspace();
+        QByteArray output;
+        QCOMPARE(run(QStringLiteral("talv-label-server"), { "-w", workspace, "--claim-incoming" }, &output), 0);
+        QCOMPARE(run(QStringLiteral("talv-label-server"),
+                     { "-w", workspace, "--render-processing", "--batch-executable", TALV_BIN_DIR "/talv-label-batch" },
+                     &output),
+            0);
+        QVERIFY2(productiontest::fileNames(workspace + QStringLiteral("/automation/done")) == files, output.constData());
+        const QStringList rendered = productiontest::fileNames(workspace + QStringLiteral("/rendered"));
+        QCOMPARE(rendered.size(), 1);
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), { workspace + QStringLiteral("/rendered/") + rendered.first() });
+        QVERIFY(pdfinfo.waitForFinished(60000));
+        QVERIFY2(pdfinfo.readAll().contains("Pages:           600"), "10 labels a sheet: 600 sheets");
     }
 
     // Queue Render Job offers the label server only a route it hands off: the PDF/TIFF handoff

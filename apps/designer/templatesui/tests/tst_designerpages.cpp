@@ -210,6 +210,8 @@ private slots:
     void continuousCompleteness_data();
     void continuousCompleteness();
     void continuousStartsInTheDisplayUnit();
+    void longestTapeIsReadBack_data();
+    void longestTapeIsReadBack();
     void continuousBackRestoresTheStart();
 
     void oneLayoutProposal();
@@ -572,10 +574,39 @@ void TestDesignerPages::continuousStartsInTheDisplayUnit()
     Walk walk;
     walk.shape = QStringLiteral("shape.continuous");
     walkTo(designer, id, walk);
-    QCOMPARE(length(designer, id, "contHMaxSpin")->maximum(), 99999.0);
-    QCOMPARE(length(designer, id, "contWSpin")->maximum(), 9999.0);
+    // No longer than the longest paper, 100 m.
+    QCOMPARE(length(designer, id, "contHMaxSpin")->maximum(), 3937.007);
+    QCOMPARE(length(designer, id, "contWSpin")->maximum(), 3937.007);
     QCOMPARE(length(designer, id, "contXMarginSpin")->minimum(), 0.0);
     QCOMPARE(length(designer, id, "contWSpin")->singleStep(), 0.001);
+}
+
+void TestDesignerPages::longestTapeIsReadBack_data()
+{
+    QTest::addColumn<int>("unit");
+    for (const Units::Enum unit : { Units::PT, Units::IN, Units::MM, Units::CM, Units::PC })
+        QTest::newRow(qPrintable(Units(unit).toIdString())) << int(unit);
+}
+
+// The longest, widest tape the page takes in any unit is a template the reader takes back:
+// one it refuses would be lost from the products once saved.
+void TestDesignerPages::longestTapeIsReadBack()
+{
+    QFETCH(int, unit);
+    Settings::setUnits(Units(Units::Enum(unit)));
+    const auto reset = qScopeGuard([] { Settings::setUnits(Units::mm()); });
+    TemplateDesigner designer;
+    Walk walk;
+    walk.shape = QStringLiteral("shape.continuous");
+    walkTo(designer, TemplateDesigner::ContinuousPageId, walk);
+    const int id = TemplateDesigner::ContinuousPageId;
+    for (const char *name : { "contWSpin", "contRollWSpin", "contHMaxSpin", "contHDefaultSpin" })
+        length(designer, id, name)->setValue(length(designer, id, name)->maximum());
+    QVERIFY(designer.page(id)->isComplete());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tape.template"));
+    QVERIFY(XmlTemplateVidavav().writeTemplate(designer.buildTemplate(), path));
+    QCOMPARE(XmlTemplateParser().readFile(path).size(), 1);
 }
 
 void TestDesignerPages::continuousBackRestoresTheStart()

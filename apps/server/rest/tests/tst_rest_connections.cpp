@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace talv::server;
@@ -31,6 +33,8 @@ private slots:
     void refusedClientsAreAnsweredAtTheHead();
     void trickledBodyKeepsItsDeadline();
     void slowClientsWithoutTokenCannotStarveTheRealServer();
+    void clientsWithoutTokenCannotHoldThePlaces_data();
+    void clientsWithoutTokenCannotHoldThePlaces();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workspace;
@@ -158,25 +162,22 @@ void TestRestConnections::idleSocketsCannotHoldTheRealServer()
     QTRY_VERIFY(std::all_of(idle.begin(), idle.end(),
                             [](QTcpSocket *socket) { return socket->state() == QAbstractSocket::ConnectedState; }));
     QTest::qWait(200);
-    QCOMPARE(server.get("/health").status, 503);
-    // Within the head's 5 s (and the moment the server takes to let them go) others get in,
-    // long before the 30 s that a connection may stay idle.
-    QElapsedTimer clock;
-    clock.start();
-    int status = 0;
-    while (clock.elapsed() < 15000 && (status = server.get("/health").status) != 200)
-        QTest::qWait(250);
-    QCOMPARE(status, 200);
+    // The oldest of them makes way for a client that sends its request.
+    QCOMPARE(server.get("/health").status, 200);
+    QCOMPARE(parseHttpReply(readUntilClosed(idle.first())).status, 503);
     qDeleteAll(idle);
 }
 
 void TestRestConnections::connectionsAboveTheCapAreRefused()
 {
     serve(20000, 2);
+    // Both places held by requests whose head is in: a third connection is refused at once.
     QTcpSocket *first = connectClient();
     QTcpSocket *second = connectClient();
     QTRY_VERIFY(first->state() == QAbstractSocket::ConnectedState
                 && second->state() == QAbstractSocket::ConnectedState);
+    for (QTcpSocket *socket : {first, second})
+        socket->write("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
     QTest::qWait(50);
     QTcpSocket *third = connectClient();
     const auto refused = parseHttpReply(readUntilClosed(third));
@@ -184,13 +185,22 @@ void TestRestConnections::connectionsAboveTheCapAreRefused()
     QCOMPARE(refused.reason, QByteArray("Service Unavailable"));
 
     // A finished connection frees its place.
-    first->write("GET /health HTTP/1.1\r\n\r\n");
-    QCOMPARE(parseHttpReply(readUntilClosed(first)).status, 200);
+    first->write("\"x\": 12 }");
+    QCOMPARE(parseHttpReply(readUntilClosed(first)).status, 400);
+    QTest::qWait(50);
+    // A connection that has sent no head yet gives its place to a newer one; the request whose
+    // head is in keeps its own.
+    QTcpSocket *silent = connectClient();
+    QTRY_VERIFY(silent->state() == QAbstractSocket::ConnectedState);
     QTest::qWait(50);
     QTcpSocket *fourth = connectClient();
     QTRY_VERIFY(fourth->state() == QAbstractSocket::ConnectedState);
     fourth->write("GET /health HTTP/1.1\r\n\r\n");
     QCOMPARE(parseHttpReply(readUntilClosed(fourth)).status, 200);
+    QCOMPARE(parseHttpReply(readUntilClosed(silent)).status, 503);
+    QCOMPARE(second->state(), QAbstractSocket::ConnectedState);
+    second->write("\"x\": 12 }");
+    QCOMPARE(parseHttpReply(readUntilClosed(second)).status, 400);
 }
 
 void TestRestConnections::refusedClientsAreAnsweredAtTheHead()
@@ -228,12 +238,23 @@ void TestRestConnections::refusedClientsAreAnsweredAtTheHead()
     // The token's owner still sends a body, in as many pieces as it likes.
     QTcpSocket *allowed = connectClient();
     QTRY_VERIFY(allowed->state() == QAbstractSocket::ConnectedState);
-    allowed->write("GET /health HTTP/1.1\r\nHost: 127.0.0.1:" + port
-                   + "\r\nAuthorization: Bearer s3cret\r\nContent-Length: 4\r\n\r\nab");
+    allowed->write("POST /automation/jobs/validate HTTP/1.1\r\nHost: 127.0.0.1:" + port
+                   + "\r\nAuthorization: Bearer s3cret\r\nContent-Length: 4\r\n\r\n[1");
     QTest::qWait(100);
     QCOMPARE(allowed->bytesAvailable(), 0);
-    allowed->write("cd");
-    QCOMPARE(parseHttpReply(readUntilClosed(allowed)).status, 200);
+    allowed->write(",2");
+    const auto validated = parseHttpReply(readUntilClosed(allowed));
+    QCOMPARE(validated.status, 400);
+    QCOMPARE(validated.json().value("errorCode").toString(), QStringLiteral("invalid_json"));
+
+    // The route that needs no token reads no body: it is answered at its head, so that a client
+    // without the token cannot hold a place by sending one.
+    QTcpSocket *health = connectClient();
+    QTRY_VERIFY(health->state() == QAbstractSocket::ConnectedState);
+    health->write("GET /health HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nContent-Length: 5000\r\n\r\n{");
+    const auto ready = parseHttpReply(readUntilClosed(health));
+    QCOMPARE(ready.status, 200);
+    QCOMPARE(ready.json().value("status").toString(), QStringLiteral("ready"));
 }
 
 void TestRestConnections::trickledBodyKeepsItsDeadline()
@@ -314,6 +335,79 @@ void TestRestConnections::slowClientsWithoutTokenCannotStarveTheRealServer()
     }
     QVERIFY(served >= 2);
     qDeleteAll(slow);
+}
+
+void TestRestConnections::clientsWithoutTokenCannotHoldThePlaces_data()
+{
+    QTest::addColumn<QByteArray>("opening");
+    // Never ends its head, a byte at a time: each place is held up to the head's deadline.
+    QTest::newRow("slow head") << QByteArray("GET /state HTTP/1.1\r\nX-Slow: ");
+    // The route that needs no token, with a body that never ends.
+    QTest::newRow("health with a body")
+        << QByteArray("GET /health HTTP/1.1\r\nHost: 127.0.0.1:%1\r\nContent-Length: 100000\r\n\r\n{");
+}
+
+void TestRestConnections::clientsWithoutTokenCannotHoldThePlaces()
+{
+    // The program's 64 places taken by clients without a token, each opening a new connection
+    // the moment one of theirs is closed; an authorised client keeps getting its answers.
+    QFETCH(QByteArray, opening);
+    talv::server::test::TestWorkspace workspace;
+    talv::server::test::RestServerProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TALV_LABEL_SERVER_TOKEN"), QStringLiteral("s3cret"));
+    QVERIFY(server.start(workspace.path(), {}, environment));
+    opening.replace("%1", QByteArray::number(server.port()));
+    // Owns the attackers and their timers: they end with it.
+    QList<QTcpSocket *> attackers;
+    std::function<void()> attack;
+    int opened = 0;
+    auto scope = std::make_unique<QObject>();
+    attack = [&] {
+        auto *socket = new QTcpSocket(scope.get());
+        connect(socket, &QTcpSocket::connected, socket, [socket, opening, &opened] {
+            ++opened;
+            socket->write(opening);
+        });
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        connect(socket, &QTcpSocket::disconnected, scope.get(), [&attack, &attackers, &scope, socket] {
+            attackers.removeOne(socket);
+            socket->deleteLater();
+            QTimer::singleShot(20, scope.get(), [&attack] { attack(); });
+        });
+        socket->connectToHost(QHostAddress::LocalHost, server.port());
+        attackers.append(socket);
+    };
+    for (int i = 0; i < 64; ++i)
+        attack();
+    QTRY_VERIFY(opened >= 64);
+    QTest::qWait(200);
+
+    const QList<QByteArray> authorised = {"Authorization: Bearer s3cret"};
+    QElapsedTimer attackClock;
+    attackClock.start();
+    int served = 0;
+    while (attackClock.elapsed() < 3000) {
+        for (QTcpSocket *socket : attackers) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->write("x");
+        }
+        // A generous bound, longer than the head's deadline: before, the places stayed taken.
+        QElapsedTimer clock;
+        clock.start();
+        int status = 0;
+        while ((status = server.get("/state", authorised).status) != 200 && clock.elapsed() < 12000)
+            QTest::qWait(500);
+        QCOMPARE(status, 200);
+        ++served;
+        QTest::qWait(200);
+    }
+    // The attack lasts less than the head's deadline: a client that had to wait for the
+    // attackers' places to time out would be served once at most.
+    QVERIFY2(served >= 2, "the authorised client waited for the attackers' deadlines");
+    for (QTcpSocket *socket : attackers)
+        socket->disconnect(scope.get());
+    scope.reset();
 }
 
 QTEST_GUILESS_MAIN(TestRestConnections)

@@ -180,6 +180,12 @@ QByteArray automationJob(const QString &templatePath, const QByteArray &data)
         "template": ")" + templatePath.toUtf8() + R"(", "data": )" + data + "}";
 }
 
+// The text as Windows programs save it: a UTF-8 byte-order mark and CR LF line ends.
+QByteArray windowsText(QByteArray utf8)
+{
+    return "\xEF\xBB\xBF" + utf8.replace("\n", "\r\n");
+}
+
 QByteArray utf16(const QByteArray &utf8)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
@@ -201,6 +207,8 @@ void TestRestSameLabels::writtenNumbersOnEveryRoad()
     QVERIFY(writeInto(dir, QStringLiteral("records.csv"), kCsvRecords));
     QVERIFY(writeInto(dir, QStringLiteral("records-utf16.csv"), utf16(kCsvRecords)));
     QVERIFY(writeInto(dir, QStringLiteral("records-cr.csv"), crOnly));
+    QVERIFY(writeInto(dir, QStringLiteral("records-windows.json"), windowsText(kJsonRecords)));
+    QVERIFY(writeInto(dir, QStringLiteral("records-utf16.json"), utf16(kJsonRecords)));
     const QString csvProject = recordTextsProject(dir, QStringLiteral("csv.talv"), kCsvKind, QStringLiteral("records.csv"));
     QVERIFY(!csvProject.isEmpty());
 
@@ -212,6 +220,8 @@ void TestRestSameLabels::writtenNumbersOnEveryRoad()
         QByteArray input;
     } projects[] = {
         { "JSON plug-in kind", kJsonKind, "records.json", {} },
+        { "JSON plug-in kind, byte-order mark and CR LF", kJsonKind, "records-windows.json", {} },
+        { "JSON plug-in kind, UTF-16", kJsonKind, "records-utf16.json", {} },
         { "core CSV kind", kCsvKind, "records.csv", {} },
         { "CSV plug-in kind", kCsvPluginKind, "records.csv", {} },
         { "core CSV kind, UTF-16", kCsvKind, "records-utf16.csv", {} },
@@ -239,26 +249,30 @@ void TestRestSameLabels::writtenNumbersOnEveryRoad()
                 + recordTexts(dir.filePath(name + QStringLiteral(".pdf"))).join(QLatin1Char('\n'))));
     }
 
-    // The same records as an automation job, by talv-label-batch and through the server.
-    const QByteArray job = automationJob(csvProject, kJsonRecords);
-    QVERIFY(writeInto(dir, QStringLiteral("job.json"), job));
-    const Batch batch = runBatch(dir, { QStringLiteral("--automation-job"), dir.filePath(QStringLiteral("job.json")),
-                                          QStringLiteral("-o"), dir.filePath(QStringLiteral("job.pdf")) });
-    QVERIFY2(batch.exitCode == 0, qPrintable(batch.err));
-    QCOMPARE(recordTexts(dir.filePath(QStringLiteral("job.pdf"))), kPrinted);
+    // The same records as an automation job, by talv-label-batch and through the server; also
+    // as a Windows program writes the job (a byte-order mark, CR LF).
+    const QByteArray plainJob = automationJob(csvProject, kJsonRecords);
+    for (const QByteArray &job : { plainJob, windowsText(plainJob) }) {
+        QVERIFY(writeInto(dir, QStringLiteral("job.json"), job));
+        const Batch batch = runBatch(dir, { QStringLiteral("--automation-job"), dir.filePath(QStringLiteral("job.json")),
+                                              QStringLiteral("-o"), dir.filePath(QStringLiteral("job.pdf")) });
+        QVERIFY2(batch.exitCode == 0, qPrintable(batch.err));
+        QCOMPARE(recordTexts(dir.filePath(QStringLiteral("job.pdf"))), kPrinted);
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("job.pdf"))));
 
-    TestWorkspace workspace;
-    RestServerProcess server;
-    QVERIFY(server.start(workspace.path(), { QStringLiteral("--batch-executable"), batchProgram() }));
-    const HttpReply submitted = server.post("/automation/jobs", job);
-    QVERIFY2(submitted.status == 201, submitted.body.constData());
-    QCOMPARE(server.post("/automation/jobs/claim").json().value("claimedJobs").toArray().size(), 1);
-    const HttpReply rendered = server.post("/automation/jobs/render");
-    QVERIFY2(rendered.status == 200 && rendered.json().value("renderedJobs").toArray().size() == 1,
-        rendered.body.constData());
-    const QStringList outputs = workspace.files(QStringLiteral("rendered"));
-    QVERIFY2(outputs.size() == 1, qPrintable(outputs.join(QLatin1Char(' '))));
-    QCOMPARE(recordTexts(workspace.filePath(QStringLiteral("rendered/") + outputs.first())), kPrinted);
+        TestWorkspace workspace;
+        RestServerProcess server;
+        QVERIFY(server.start(workspace.path(), { QStringLiteral("--batch-executable"), batchProgram() }));
+        const HttpReply submitted = server.post("/automation/jobs", job);
+        QVERIFY2(submitted.status == 201, submitted.body.constData());
+        QCOMPARE(server.post("/automation/jobs/claim").json().value("claimedJobs").toArray().size(), 1);
+        const HttpReply rendered = server.post("/automation/jobs/render");
+        QVERIFY2(rendered.status == 200 && rendered.json().value("renderedJobs").toArray().size() == 1,
+            rendered.body.constData());
+        const QStringList outputs = workspace.files(QStringLiteral("rendered"));
+        QVERIFY2(outputs.size() == 1, qPrintable(outputs.join(QLatin1Char(' '))));
+        QCOMPARE(recordTexts(workspace.filePath(QStringLiteral("rendered/") + outputs.first())), kPrinted);
+    }
 }
 
 // What no road prints: a file that is not UTF-8 (as a spreadsheet program's plain CSV is) and a
@@ -275,6 +289,8 @@ void TestRestSameLabels::refusedOnEveryRoad_data()
     const QByteArray windows1252 = "name,price,big,ean,half,qty,wide\nCaf\xE9 M\xFCller,1,1,1,1,1,1\n";
     QTest::newRow("Windows-1252, core CSV kind") << kCsvKind << "latin.csv" << windows1252 << encoding;
     QTest::newRow("Windows-1252, CSV plug-in kind") << kCsvPluginKind << "latin.csv" << windows1252 << encoding;
+    QTest::newRow("Windows-1252, JSON plug-in kind")
+        << kJsonKind << "latin.json" << QByteArray("[\n{\"name\": \"Caf\xE9 M\xFCller\"}\n]\n") << encoding;
 
     const QStringList fraction { QStringLiteral("19.90"), QStringLiteral("field"), QStringLiteral("qty"),
         QStringLiteral("format %d") };

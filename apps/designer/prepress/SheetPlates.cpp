@@ -1,0 +1,201 @@
+#include "SheetPlates.h"
+
+#include "PrepressRaster_p.h"
+#include "PrintedSheets.h"
+#include "SeparationRenderer.h"
+
+#include "model/Model.h"
+#include "model/ModelObject.h"
+#include "model/WhiteInkSettings.h"
+#include "templates/Frame.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace quorvel::model {
+
+SheetPlates::Painter::Painter(const Model &document, const LabelRun &run)
+    : mDocument(document)
+    , mRenderer(&document)
+{
+    run.applyTo(mRenderer);
+}
+
+SheetPlates::Painter::~Painter() = default;
+
+SheetPlates::SheetPlates(const Model &model, const LabelRun &run, const QSizeF &pageSizeMm, int dpi, bool white,
+    const QList<SpotColor> &spots)
+    : mPageSize(prepress::rasterSize(pageSizeMm, dpi))
+    , mDpi(dpi)
+    , mRun(run)
+{
+    if (!mPageSize.isValid())
+        return;
+    const QList<ModelObject *> &objects = model.objectList();
+    if (white) {
+        Ink ink;
+        ink.white = true;
+        int spread = 0;
+        for (const ModelObject *object : objects) {
+            if (!object || !prepress::hasWhiteRole(*object))
+                continue;
+            ink.alike = ink.alike && drawsAlikeOnEveryLabel(*object);
+            spread = qMax(spread, prepress::radiusInPixels(object->whiteInkSettings().spread.pt(), dpi));
+        }
+        ink.marginPx = spread + 1;
+        mInks.append(ink);
+    }
+    for (const SpotColor &spot : spots) {
+        Ink ink;
+        ink.spot = spot;
+        const QString key = SeparationRenderer::spotKey(spot);
+        for (const ModelObject *object : objects) {
+            if (object && prepress::usesSpotKey(*object, key))
+                ink.alike = ink.alike && drawsAlikeOnEveryLabel(*object);
+        }
+        mInks.append(ink);
+    }
+
+    PageRenderer renderer(&model);
+    run.applyTo(renderer);
+    if (renderer.nItems() > 0) {
+        const QList<PageRenderer::Label> labels = renderer.labels(0, renderer.nPages() - 1);
+        for (int page = 0; page < renderer.nPages(); ++page)
+            mSheets.append(QList<PageRenderer::Label>());
+        for (const PageRenderer::Label &label : labels)
+            mSheets[label.page].append(label);
+    }
+    if (const Frame *frame = model.frame(QStringLiteral("0"))) {
+        const QRectF shape = frame->clipPath().boundingRect();
+        for (const Point &origin : frame->getOrigins())
+            mLabelBounds.append(shape.translated(origin.x().pt(), origin.y().pt()));
+    }
+
+    // Sheets whose labels sit in the same positions and are all alike have one plate.
+    for (const Ink &ink : std::as_const(mInks)) {
+        QVector<int> sameAs(mSheets.size());
+        QHash<QVector<int>, int> firstWithPositions;
+        for (int sheet = 0; sheet < mSheets.size(); ++sheet) {
+            sameAs[sheet] = sheet;
+            if (!ink.alike)
+                continue;
+            QVector<int> positions;
+            for (const PageRenderer::Label &label : std::as_const(mSheets[sheet]))
+                positions.append(label.slot);
+            const auto found = firstWithPositions.constFind(positions);
+            if (found != firstWithPositions.constEnd())
+                sameAs[sheet] = found.value();
+            else
+                firstWithPositions.insert(positions, sheet);
+        }
+        mSameAs.append(sameAs);
+    }
+    mLabelArea = prepress::labelArea(model, mPageSize, dpi);
+}
+
+SheetPlates::~SheetPlates() = default;
+
+bool SheetPlates::isValid() const
+{
+    return mPageSize.isValid() && !mLabelArea.isNull();
+}
+
+bool SheetPlates::isWhite(int ink) const
+{
+    return mInks.at(ink).white;
+}
+
+SpotColor SheetPlates::spotColor(int ink) const
+{
+    return mInks.at(ink).spot;
+}
+
+int SheetPlates::sameAs(int ink, int sheet) const
+{
+    return mSameAs.at(ink).at(sheet);
+}
+
+std::unique_ptr<SheetPlates::Painter> SheetPlates::painter(const Model &document) const
+{
+    return std::make_unique<Painter>(document, mRun);
+}
+
+SheetPlates::LabelPlate SheetPlates::labelPlate(Painter &painter, int ink, const PageRenderer::Label &label) const
+{
+    const Ink &which = mInks.at(ink);
+    const quint64 key = (quint64(quint32(ink)) << 32) | quint32(label.slot);
+    if (which.alike) {
+        const auto cached = painter.mAlike.constFind(key);
+        if (cached != painter.mAlike.constEnd())
+            return cached.value();
+    }
+    LabelPlate result;
+    if (label.slot < 0 || label.slot >= mLabelBounds.size())
+        return result;
+    // The label's shape on the sheet's pixels, widened by the ink's spread.
+    const double scale = mDpi / 72.0;
+    const QRectF bounds = mLabelBounds.at(label.slot);
+    const int margin = which.marginPx;
+    const QRect box(QPoint(int(std::floor(bounds.left() * scale)) - margin,
+                        int(std::floor(bounds.top() * scale)) - margin),
+        QPoint(int(std::ceil(bounds.right() * scale)) + margin - 1,
+            int(std::ceil(bounds.bottom() * scale)) + margin - 1));
+    const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
+    bool covered = false;
+    result.plate = which.white ? prepress::whitePlate(painter.mDocument, box.size(), mDpi, drawing)
+                               : prepress::spotPlate(painter.mDocument, which.spot, box.size(), mDpi, drawing, &covered);
+    result.box = box;
+    if (which.alike && !result.plate.isNull())
+        painter.mAlike.insert(key, result);
+    return result;
+}
+
+QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCoverage) const
+{
+    if (hasCoverage)
+        *hasCoverage = false;
+    if (!isValid())
+        return QImage();
+    // The painter's sheet is used again when the plate it last returned has gone: a fresh
+    // page-sized image costs more in new memory than in drawing.
+    QImage &plate = painter.mSheet;
+    if (plate.size() != mPageSize)
+        plate = QImage(mPageSize, QImage::Format_Grayscale8);
+    if (plate.isNull())
+        return QImage();
+    plate.fill(0);
+    const QRect page(QPoint(0, 0), mPageSize);
+    uchar any = 0;
+    for (const PageRenderer::Label &label : mSheets.at(sheet)) {
+        const LabelPlate part = labelPlate(painter, ink, label);
+        if (part.plate.isNull()) {
+            if (label.slot >= 0 && label.slot < mLabelBounds.size())
+                return QImage();
+            continue;
+        }
+        // Laid in as the highest value so far, no higher than the label shapes let it (a spread
+        // reaches past the label's edge, where the sheet is never printed).
+        const QRect area = part.box.intersected(page);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const uchar *in = part.plate.constScanLine(y - part.box.top()) + (area.left() - part.box.left());
+            uchar rowInk = 0;
+            for (int x = 0; x < area.width(); ++x)
+                rowInk |= in[x];
+            if (!rowInk)
+                continue;
+            const uchar *cap = mLabelArea.constScanLine(y) + area.left();
+            uchar *out = plate.scanLine(y) + area.left();
+            for (int x = 0; x < area.width(); ++x) {
+                const uchar v = qMin(in[x], cap[x]);
+                any |= v;
+                out[x] = qMax(out[x], v);
+            }
+        }
+    }
+    if (hasCoverage)
+        *hasCoverage = any != 0;
+    return plate;
+}
+
+} // namespace quorvel::model
