@@ -165,13 +165,56 @@ struct CachedFolder
     FileIdentity identity;
     bool settled = false;
     QList<CachedJob> files;
+    qsizetype cost = 0;
+    quint64 lastUse = 0;
 };
 
+// Kept between requests, within a budget: a workspace that keeps tens of thousands of jobs
+// has its largest folders read anew by every request that lists them, instead of the server
+// holding every job it ever listed.
 struct JobObjectCache
 {
     QMutex mutex;
     QHash<QString, CachedFolder> folders;
+    qsizetype budget = qsizetype(16) << 20;
+    qsizetype cost = 0;
+    quint64 uses = 0;
 };
+
+// About what one listed file holds in memory; a job object takes some two or three times its
+// compact text.
+qsizetype keptCost(const CachedJob &file)
+{
+    qsizetype cost = qsizetype(sizeof(CachedJob)) + 64
+        + 2 * (file.name.size() + file.jobId.size() + file.submittedId.size()) + file.nativeName.size()
+        + file.text.size();
+    if (file.read)
+        cost += 3 * std::max<qsizetype>(file.text.size(), 256);
+    return cost;
+}
+
+// Keeps `folder` as the listing of `path` when it fits the budget, giving up the folders used
+// longest ago for it; with the cache's mutex held.
+void keepFolder(JobObjectCache *cache, const QString &path, CachedFolder folder)
+{
+    folder.cost = 0;
+    for (const CachedJob &file : std::as_const(folder.files))
+        folder.cost += keptCost(file);
+    if (folder.files.isEmpty() || folder.cost > cache->budget)
+        return;
+    while (cache->cost + folder.cost > cache->budget && !cache->folders.isEmpty()) {
+        auto oldest = cache->folders.begin();
+        for (auto it = cache->folders.begin(); it != cache->folders.end(); ++it) {
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        }
+        cache->cost -= oldest->cost;
+        cache->folders.erase(oldest);
+    }
+    folder.lastUse = ++cache->uses;
+    cache->cost += folder.cost;
+    cache->folders.insert(path, folder);
+}
 
 JobObjectCache &jobObjectCache()
 {
@@ -272,6 +315,7 @@ QList<CachedJob> folderJobs(
     JobObjectCache &cache = jobObjectCache();
     QMutexLocker locker(&cache.mutex);
     CachedFolder folder = caching ? cache.folders.take(path) : CachedFolder();
+    cache.cost -= folder.cost;
 
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
@@ -302,8 +346,8 @@ QList<CachedJob> folderJobs(
     }
     const QList<CachedJob> files = folder.files;
     // A folder that holds no job keeps nothing.
-    if (caching && !files.isEmpty())
-        cache.folders.insert(path, folder);
+    if (caching)
+        keepFolder(&cache, path, std::move(folder));
     return files;
 }
 
@@ -474,6 +518,22 @@ QString finishMove(const QDir &workspace, const QString &waiting)
 }
 
 } // namespace
+
+void setJobListingBudget(qsizetype bytes)
+{
+    JobObjectCache &cache = jobObjectCache();
+    QMutexLocker locker(&cache.mutex);
+    cache.budget = std::max<qsizetype>(0, bytes);
+    cache.folders.clear();
+    cache.cost = 0;
+}
+
+qsizetype keptJobListingBytes()
+{
+    JobObjectCache &cache = jobObjectCache();
+    QMutexLocker locker(&cache.mutex);
+    return cache.cost;
+}
 
 QStringList workspaceFolders()
 {
