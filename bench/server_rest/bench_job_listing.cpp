@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -169,6 +170,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot build the workspace under %s\n", qPrintable(dir.path()));
             return 1;
         }
+        // A file changed in the last moments is read again by every listing, whatever is kept.
+        QThread::sleep(3);
         for (const auto &[name, program] : builds) {
             Server server { name, program, nullptr, 0 };
             if (!start(&server, workspace))

@@ -14,11 +14,16 @@
 #include <memory>
 
 #include <sys/socket.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace talv {
 namespace server {
 
 namespace {
+
+constexpr qsizetype kLargeAnswer = qsizetype(1) << 20;
 
 // How long a connection that has its answer may still drain the peer's surplus bytes.
 constexpr int kLingerMs = 2000;
@@ -241,6 +246,7 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
     QThreadPool &pool = isPassRoute(request.method, request.path) ? m_passes : m_queries;
     pool.start([this, target, request] {
         const QByteArray message = httpMessage(routeRestRequest(m_context, request));
+        [[maybe_unused]] const bool large = message.size() >= kLargeAnswer;
         // Back on the connection's thread; a client that went meanwhile gets nothing.
         QMetaObject::invokeMethod(
             this,
@@ -249,6 +255,12 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
                     target->finish(message);
             },
             Qt::QueuedConnection);
+#ifdef __GLIBC__
+        // A large answer was built from as many objects as it lists, freed by now: their
+        // memory goes back, so that the server does not stay at the size of its largest answer.
+        if (large)
+            malloc_trim(0);
+#endif
     });
 }
 

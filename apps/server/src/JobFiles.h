@@ -38,7 +38,7 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state);
 // "jobId" is `jobId` when that is not empty.
 QByteArrayList queueJobTexts(
     const QDir &workspace, const QString &state, QJsonArray *jobs, const QString &jobId = QString());
-// What the listings keep of the job files between calls is held within a budget (16 MiB by
+// What the listings keep of the job files between calls is held within a budget (64 MiB by
 // default; setting it forgets everything kept); the second is what is kept now, about.
 void setJobListingBudget(qsizetype bytes);
 qsizetype keptJobListingBytes();

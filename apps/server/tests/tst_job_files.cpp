@@ -517,7 +517,7 @@ private slots:
         const auto fresh = listing("done");
         setWorkspaceCaching(true);
         QCOMPARE(listing("done"), fresh);
-        setJobListingBudget(qsizetype(16) << 20);
+        setJobListingBudget(qsizetype(64) << 20);
     }
 };
 
