@@ -1963,10 +1963,6 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Eine TALV-Automatisierungsauftragsdatei (JSON) ausgeben.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Die Datensatzvorschau des Automatisierungsauftrags als JSON ausgeben, ohne zu rendern.</translation>
     </message>
@@ -2009,6 +2005,14 @@
     <message>
         <source>Plugins</source>
         <translation>Plugins</translation>
+    </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation>Ohne die Plugins aus dem Ordner der Benutzer-Plugins ausführen.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Eine TALV-Automatisierungsauftragsdatei (JSON) ausgeben.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,20 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] Beendet mit %1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation>Der Label Server konnte nicht starten: %1.
+Kein Prozess auf diesem Rechner hält diese Sperre. Läuft auf %2 kein Label Server mit diesem Arbeitsbereich mehr (der Arbeitsbereich wurde von dort kopiert oder wiederhergestellt), kann die Sperre übernommen werden.
+
+Sperre übernehmen und den Server starten?</translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation>[SERVER] Sperre des Arbeitsbereichs von Rechner %1 wird übernommen</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2739,58 @@ Starten Sie den Designer mit --no-user-plugins oder entfernen Sie den Ordner des
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>Die Felder zeigen die Standardwerte, bis die Datei repariert ist.</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation>Automatisierung: In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation>Automatisierung: Erledigt</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Automatisierung: Fehler</translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation>Automatisierung: Angehalten</translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation>Automatisierung: Gelöscht</translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation>Druck-Spool: In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation>Druck-Spool: Erledigt</translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation>Druck-Spool: Fehler</translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation>Druck-Spool: Angehalten</translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation>Druck-Spool: Gelöscht</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation>Der Label Server nimmt Aufträge nur aus diesem Ordner seines Arbeitsbereichs an; der Ordner richtet sich nach dem Arbeitsbereich.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2840,54 @@ Starten Sie den Designer mit --no-user-plugins oder entfernen Sie den Ordner des
     <message>
         <source>signal %1</source>
         <translation>Signal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation>der Arbeitsbereich %1 wird von einem anderen Label Server verwendet (%2, PID %3 auf Rechner %4; seine Sperrdatei %5 wurde vor %6 geschrieben)</translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>Der Label Server hat sich von selbst beendet (%1); seine Aufträge werden erst gedruckt, wenn er wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation>Der Label Server konnte nicht starten: %1. Kein Prozess auf diesem Rechner hält diese Sperre; läuft auf %2 kein Label Server mit diesem Arbeitsbereich mehr, kann „Server starten“ im Dialog „Automatisierung“ die Sperre übernehmen.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation>Der Label Server konnte nicht starten: %1. Der andere Server druckt die Aufträge dieses Arbeitsbereichs weiter.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>der Arbeitsbereich %1 wird von einem anderen Label Server verwendet (%2, PID %3 auf Rechner %4; das Alter seiner Sperrdatei %5 ist unbekannt)</translation>
     </message>
 </context>
 <context>
@@ -5827,10 +5945,6 @@ Fläche mit Weiß-Unterdruck</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Die gewählte Datei ist kein TALV-Versionsschnappschuss eines Projekts.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Öffnen oder erstellen Sie zuerst ein Etikettenprojekt.</translation>
     </message>
@@ -7093,10 +7207,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Das externe OKI-Medienprofil hat keinen Pfad zu einem Ziel-ICC-Profil; die Farbausgabe hängt vom Treiber bzw. Standardprofil ab.</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>Das ICC-Profil des externen OKI-Medienprofils wurde nicht gefunden: %1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>Bediener/Arbeitsplatz ist nicht angegeben.</translation>
     </message>
@@ -8167,10 +8277,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Die Proof-Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1: Das Feld in Anführungszeichen, das in Zeile %2 beginnt, wird nie geschlossen.</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>Die Profildatei %1 konnte nicht gelesen werden (%2).</translation>
     </message>
@@ -8209,10 +8315,6 @@ Erforderliche Berechtigung: %3</translation>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>Die gewählte Datendatei %1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>Der Label Server hat sich von selbst beendet (%1); seine Aufträge werden erst gedruckt, wenn er wieder gestartet wird.</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8289,10 +8391,6 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
         <translation>Benutzer „%1“ ist kein aktivierter Benutzer mehr. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>Der Bediener wurde gewechselt, der Wechsel konnte aber nicht im Prüfprotokoll %1 vermerkt werden.</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>Aktiver Bediener: %1</translation>
     </message>
@@ -8311,10 +8409,6 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>Die Excel-Datendatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>Geschätzte Etiketten: %1 / 5000. Über der Grenze für Kleinauflagen; ein Renderauftrag dieser Größe wird nicht eingereiht.</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8369,6 +8463,134 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>Das Bildfeld „%1“ des Etiketts nennt Bilddateien neben dem Projekt, die nicht in das Produktionspaket aufgenommen werden können; das Paket könnte den Lauf daher nicht wiedergeben.</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation>Wiederherstellungskopien</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Ausgewählte öffnen</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Ausgewählte löschen</translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation>Der Schnappschuss wurde im Verlauf gespeichert, aber ohne wiederherstellbare Dokumentkopie: %1 konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation>Die archivierte Kopie %1 weicht vom archivierten Stand ab: Ihr Inhalt hat sich seit dem Schnappschuss geändert (ihr SHA-256 stimmt nicht mehr überein). Möglicherweise ist es nicht mehr das Projekt von damals.
+
+Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation>%1 ist kein gültiges JSON: %2 in Zeile %3, Spalte %4. Korrigieren Sie es, oder lassen Sie das Feld leer, um keine Werte anzugeben.</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation>%1 muss ein JSON-Objekt aus Namen und Werten sein, etwa {&quot;batch&quot;: &quot;A001&quot;}.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation>Die Buchung %1 wurde bereits von ihrer Rolle abgezogen; sie ist jetzt archiviert und wird nicht erneut abgezogen.</translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation>Kein anderer Bediener kann von „%1“ übernehmen: Angeboten werden nur der Bediener, der an Sie übergeben hat, und Benutzer mit nicht mehr Berechtigungen als Ihren. Einen anderen Bediener wählt jemand mit der Berechtigung „manage-users“.</translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation>Der Bediener wurde nicht gewechselt: Der Wechsel konnte nicht im Prüfprotokoll %1 vermerkt werden.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation>In %1 konnte kein temporärer Exportordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation>Der Exportordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation>Die exportierten Dateien konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation>JSON-Daten: Das Element „records“ muss ein Array aus Objekten sein.</translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation>JSON-Daten: Datensatz %1 ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation>Geschätzte Etiketten: %1 / 5000. Über dem Ziel für Kleinauflagen; vor dem Einreihen ist eine Bestätigung nötig.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation>Die Hotfolder-Konfiguration %1 nennt den Eingangsordner %2, den kein Label Server überwacht: Der Label Server nimmt Aufträge nur aus %3 an. Öffnen Sie die Hotfolder-Verwaltung und speichern Sie die Konfiguration erneut.</translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation>Der Label Server legt das Ticket beim Protokoll der Auflage ab und druckt nichts davon; „Renderauftrag einreihen“ reiht die zu druckenden Etiketten ein.</translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation>Der Label Server übergibt den Produktionsweg „%1“ nicht: Er druckt über den offiziellen Druckertreiber oder übergibt den Auftrag an den RIP. Wählen Sie einen dieser Produktionswege, exportieren Sie die Etiketten für eine Übergabe als PDF oder TIFF, oder reihen Sie mit „Ticket einreihen“ nur das Ticket ein.</translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation>Dieser Auftrag umfasst geschätzt %1 Etiketten und liegt damit über dem Ziel von 5000 Etiketten für Kleinauflagen. Trotzdem einreihen?</translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation>Der Label Server würde den Renderauftrag ablehnen: %1</translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation>kein CMYK-Ausgabeprofil: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Die gewählte Datei ist kein TALV-Versionsschnappschuss eines Projekts.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 konnte nicht geschrieben oder die eingegangene Datei nicht entfernt werden. Wenden Sie die Buchung erneut an, sobald das möglich ist: Dann wird sie archiviert und nicht ein zweites Mal abgezogen.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>Das Etikett ist für diesen Layoutblock zu klein: Er benötigt ein Etikett von mindestens %1 x %2 mm, damit sein Barcode mit Balken von mindestens %3 mm Breite gedruckt wird, die ein Drucker mit 203 dpi auf 2 Punkte druckt; hier wären sie %4 mm breit.</translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8745,10 @@ Position %8, %9 | Größe %10 x %11 %12</translation>
     <message>
         <source>Merge Format: %1</source>
         <translation>Seriendruckformat: %1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation>Seriendruckquelle</translation>
     </message>
 </context>
 <context>
@@ -9356,10 +9582,6 @@ Prüfen Sie die Schreibrechte für:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Dieser direkte Druckweg verwendet den offiziellen OKI-Treiber. Weiß-Einstellungen je Objekt wie Sonderfarbe Weiß, erzeugter Unterdruck, Über-/Unterfüllung und Weißdeckung je Objekt werden in diesem Modus nicht vom TALV-RIP gesteuert.</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>Seite %1, Etikett %2: %3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9386,6 +9608,10 @@ Prüfen Sie die Schreibrechte für:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>%1 Etiketten auf %2 Seiten an %3 gesendet.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden: Daneben lässt sich keine temporäre Datei anlegen (%2).</translation>
     </message>
 </context>
 <context>
@@ -9968,16 +10194,6 @@ Ein erneuter Versuch kann ihn ein zweites Mal drucken; „Nachdruck“ druckt ih
 Trotzdem wiederholen?</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>Der Label Server hat mit dem Rendern des Auftrags %1 begonnen (Beginn: %2).
-Wenn dieses Rendering den Druck-Spool bereits erreicht hat, wird der Auftrag gedruckt, obwohl er abgebrochen ist.
-
-Trotzdem abbrechen?</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>Die Auftragsdatei %1 ist ein Link auf eine Datei außerhalb ihres Ordners.</translation>
     </message>
@@ -9996,6 +10212,60 @@ Trotzdem abbrechen?</translation>
     <message>
         <source>the label server is working on it</source>
         <translation>der Label Server bearbeitet ihn</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation>%1 hat nicht innerhalb von %2 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation>%1 wurde durch Signal %2 beendet</translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation>%1 wurde mit Code %2 beendet</translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation>Der Spooler konnte nicht abgefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation>Der Auftrag %1 kann nicht mehr abgebrochen werden: Er wurde möglicherweise bereits gedruckt.
+%2</translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation>Der Auftrag %1 ist bereits fehlerhaft oder gelöscht: Es gibt nichts mehr abzubrechen.</translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation>Der Auftrag %1 ist als erledigt abgelegt.</translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation>Teile des Auftrags %1 wurden möglicherweise bereits gedruckt.</translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation>Beim Abbrechen werden diese als fehlerhaft abgelegt, und keiner davon wird gedruckt:
+%1</translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation>Diese wurden möglicherweise bereits gedruckt und bleiben, wie sie sind:
+%1</translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation>Auftrag abbrechen?</translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation>Der Label Server sendet gerade einen Auftrag an den Drucker; versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -10319,6 +10589,17 @@ Trotzdem abbrechen?</translation>
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Bitte geben Sie die Parameter Ihrer beiden Anordnungen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -10765,6 +11046,14 @@ Trotzdem abbrechen?</translation>
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>Der Seriendruckquellen-Typ „%1“ ist hier nicht verfügbar (sein Plugin ist nicht installiert oder wurde nicht geladen); die Seriendruckquelle „%2“ kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation>Das Datenquellen-Plugin „%1“ konnte „%2“ nicht lesen: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation>Die Seriendruckquelle „%1“ kann nicht gelesen werden: Das Feld in Anführungszeichen, das in Zeile %2 beginnt, wird nie geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10893,12 +11182,28 @@ Trotzdem abbrechen?</translation>
         <translation>Die Bilddatei „%1“ des Felds „%2“ ist größer als die %3 MiB, die ein SVG-Bild haben darf</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>Das SVG-Bild „%1“ verweist auf „%2“ außerhalb der Datei; es werden nur data:-URIs gezeichnet</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation>Das SVG-Bild „%1“</translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>Die Bilddatei „%1“ des Feldes „%2“ verweist auf „%3“ außerhalb der Datei; es werden nur data:-URIs gezeichnet</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation>%1 enthält SVG-data:-URIs, die mehr als %2 Ebenen tief verschachtelt sind; lösen Sie die Verschachtelung der Zeichnung auf</translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation>%1 enthält eine komprimierte SVG-data:-URI, die beschädigt ist oder entpackt mehr als %2 MiB ergibt</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation>%1 verweist in &lt;%3&gt; eines SVG innerhalb einer data:-URI auf „%2“ außerhalb des Bildes; betten Sie das Genannte in die Zeichnung ein</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation>%1 verweist in &lt;%3&gt; auf „%2“ außerhalb des Bildes; betten Sie das Genannte in die Zeichnung ein</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation>Die Bilddatei „%1“ des Feldes „%2“</translation>
     </message>
 </context>
 <context>
@@ -10906,6 +11211,49 @@ Trotzdem abbrechen?</translation>
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation>Seite %1, Etikett %2</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation>Objekt %1 (%2 #%3), Seite %4, Etikett %5</translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation>Datensatz %1, Objekt %2 (%3 #%4), Seite %5, Etikett %6</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
     </message>
 </context>
 <context>
@@ -10941,6 +11289,17 @@ Trotzdem abbrechen?</translation>
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>Druck auf %1 wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation>Position oder Größe jenseits jedes Papierformats (%1 mm von der Ecke des Etiketts)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation>Der Wert „%1“ des Feldes „%2“ ist keine Zahl, die das Format %3 drucken kann; korrigieren Sie die Daten oder das Format.</translation>
     </message>
 </context>
 <context>

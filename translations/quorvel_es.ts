@@ -1963,10 +1963,6 @@
         <translation>archivo</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Renderizar un archivo JSON de trabajo de automatización de TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Mostrar la vista previa JSON de los registros del trabajo de automatización sin renderizar.</translation>
     </message>
@@ -2009,6 +2005,14 @@
     <message>
         <source>Plugins</source>
         <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation>Ejecutar sin los complementos de la carpeta de complementos del usuario.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Renderizar un archivo JSON de trabajo de automatización de TALV.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,20 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] Detenido con %1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation>El servidor de etiquetas no se inició: %1.
+Ningún proceso de este equipo tiene ese bloqueo. Si ya no se ejecuta ningún servidor de etiquetas con este espacio de trabajo en %2 (el espacio de trabajo se copió o se restauró desde allí), se puede tomar el bloqueo.
+
+¿Tomar el bloqueo e iniciar el servidor?</translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation>[SERVER] Tomando el bloqueo del espacio de trabajo del equipo %1</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2739,58 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>Los campos muestran los valores predeterminados hasta que se repare el archivo.</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation>Procesamiento de automatización</translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation>Terminados de automatización</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Errores de automatización</translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation>Retenidos de automatización</translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation>Eliminados de automatización</translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation>Procesamiento de la cola de impresión</translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation>Terminados de la cola de impresión</translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation>Errores de la cola de impresión</translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation>Retenidos de la cola de impresión</translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation>Eliminados de la cola de impresión</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation>El servidor de etiquetas solo toma trabajos de esta carpeta de su espacio de trabajo; la carpeta depende del espacio de trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2840,54 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
     <message>
         <source>signal %1</source>
         <translation>la señal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation>el espacio de trabajo %1 está en uso por otro servidor de etiquetas (%2, pid %3 en el equipo %4; su archivo de bloqueo %5 se escribió hace %6)</translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>El servidor de etiquetas se detuvo por sí solo (%1); sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation>El servidor de etiquetas no se inició: %1. Ningún proceso de este equipo tiene ese bloqueo; si ya no se ejecuta ningún servidor de etiquetas con este espacio de trabajo en %2, &quot;Iniciar servidor&quot; del cuadro de diálogo Automatización puede tomar el bloqueo.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation>El servidor de etiquetas no se inició: %1. Ese servidor sigue imprimiendo los trabajos de este espacio de trabajo.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>el espacio de trabajo %1 está en uso por otro servidor de etiquetas (%2, pid %3 en el equipo %4; se desconoce la antigüedad de su archivo de bloqueo %5)</translation>
     </message>
 </context>
 <context>
@@ -5827,10 +5945,6 @@ Zona de base de blanco</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>El archivo seleccionado no es una instantánea de versión de proyecto de TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Abra o cree primero un proyecto de etiqueta.</translation>
     </message>
@@ -7093,10 +7207,6 @@ Permiso necesario: %3</translation>
         <translation>El perfil de soporte OKI externo no tiene ruta ICC de destino; el color dependerá del controlador o del perfil predeterminado.</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>No se encontró el perfil ICC del soporte OKI externo: %1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>No se ha indicado el operador/puesto de trabajo.</translation>
     </message>
@@ -8167,10 +8277,6 @@ Permiso necesario: %3</translation>
         <translation>No se pudo leer el archivo de la prueba %1: %2.</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1: el campo entre comillas que empieza en la línea %2 nunca se cierra.</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>No se pudo leer el archivo de perfiles %1 (%2).</translation>
     </message>
@@ -8209,10 +8315,6 @@ Permiso necesario: %3</translation>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>No se encontró el archivo de datos seleccionado %1.</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>El servidor de etiquetas se detuvo por sí solo con %1; sus trabajos no se imprimen hasta que se vuelva a iniciar.</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8289,10 +8391,6 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
         <translation>El usuario &apos;%1&apos; ya no es un usuario habilitado. No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>Se cambió el operador, pero no se pudo anotar en el registro de auditoría %1.</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>Operador activo: %1</translation>
     </message>
@@ -8311,10 +8409,6 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>No se puede leer el archivo de datos Excel %1: %2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>Etiquetas estimadas: %1 / 5000. Por encima del límite de tirada corta; un trabajo de renderizado de este tamaño no se pone en cola.</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8369,6 +8463,134 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>El campo de imagen &quot;%1&quot; de la etiqueta nombra archivos de imagen junto al proyecto, que no pueden ir en el paquete de producción: el paquete no podría reproducir la tirada.</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation>Copias de recuperación</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Abrir seleccionada</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar seleccionada</translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation>La instantánea se guardó en el historial, pero sin una copia restaurable del documento: no se pudo copiar %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation>La copia archivada %1 no coincide con lo que se archivó: su contenido ha cambiado desde que se tomó la instantánea (su SHA-256 ya no coincide). Puede que no sea el proyecto tal como era entonces.
+
+¿Restaurarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation>%1 no es un JSON válido: %2 en la línea %3, columna %4. Corríjalo o deje el cuadro vacío para no indicar valores.</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation>%1 debe ser un objeto JSON de nombres y valores, como {&quot;batch&quot;: &quot;A001&quot;}.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation>El movimiento %1 ya se había descontado de su bobina; ahora queda archivado y no se vuelve a descontar.</translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation>Ningún otro operador puede relevar a &apos;%1&apos;: solo se ofrecen el operador que le pasó el puesto y los usuarios que no tienen más permisos que usted. Para elegir a otro operador hace falta alguien con el permiso &quot;manage-users&quot;.</translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation>No se cambió de operador: el cambio no se pudo anotar en el registro de auditoría %1.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation>No se pudo crear una carpeta de exportación temporal en %1.</translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation>No se pudo crear la carpeta de exportación %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation>No se pudieron escribir los archivos exportados: %1</translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation>Datos JSON: el miembro &quot;records&quot; debe ser una matriz de objetos.</translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation>Datos JSON: el registro %1 no es un objeto.</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation>Etiquetas estimadas: %1 / 5000. Por encima del objetivo de tirada corta; se pedirá confirmación antes de poner en cola.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation>La configuración de hotfolders %1 indica la carpeta de entrada %2, que ningún servidor de etiquetas vigila: el servidor de etiquetas solo toma trabajos de %3. Abra el Administrador de hotfolders y vuelva a guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation>El servidor de etiquetas archiva la orden con el registro de la tirada y no imprime nada a partir de ella; &quot;Poner renderizado en cola&quot; pone en cola las etiquetas que se van a imprimir.</translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation>El servidor de etiquetas no entrega la ruta &quot;%1&quot;: imprime a través del controlador de impresora oficial o entrega el trabajo al RIP. Elija una de esas rutas, exporte las etiquetas para una entrega en PDF o TIFF, o use &quot;Poner orden en cola&quot; para poner en cola solo la orden.</translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation>Este trabajo se estima en %1 etiquetas, por encima del objetivo de tirada corta de 5000 etiquetas. ¿Ponerlo en cola de todos modos?</translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation>El servidor de etiquetas rechazaría el trabajo de renderizado: %1</translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation>no es un perfil de salida CMYK: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>El archivo seleccionado no es una instantánea de versión de proyecto de TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>No se pudo escribir %1 o no se pudo eliminar el archivo entrante. Vuelva a aplicar el movimiento cuando sea posible: entonces se archiva y no se descuenta por segunda vez.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>La etiqueta es demasiado pequeña para este bloque de composición: necesita una etiqueta de al menos %1 x %2 mm para que su código de barras se imprima con barras de al menos %3 mm, que una impresora de 203 ppp imprime en 2 puntos; aquí serían de %4 mm.</translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8745,10 @@ Pos. %8, %9 | Tamaño %10 x %11 %12</translation>
     <message>
         <source>Merge Format: %1</source>
         <translation>Formato de combinación: %1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation>Origen de combinación</translation>
     </message>
 </context>
 <context>
@@ -9356,10 +9582,6 @@ Compruebe los permisos de escritura en:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Esta ruta de impresión directa usa el controlador oficial de OKI. En este modo, el RIP de TALV no controla los ajustes de blanco de cada objeto, como el blanco como tinta plana, la base de blanco generada, el engrosado/adelgazado y la densidad de blanco por objeto.</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>Página %1, etiqueta %2: %3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9386,6 +9608,10 @@ Compruebe los permisos de escritura en:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>%1 etiquetas enviadas en %2 páginas a %3.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation>No se pudo escribir %1: no se puede crear un archivo temporal junto a él (%2).</translation>
     </message>
 </context>
 <context>
@@ -9968,16 +10194,6 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
 ¿Reintentarlo de todos modos?</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>El servidor de etiquetas empezó a renderizar el trabajo %1 en %2.
-Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime aunque esté cancelado.
-
-¿Cancelarlo de todos modos?</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>El archivo del trabajo %1 es un enlace a un archivo fuera de su carpeta.</translation>
     </message>
@@ -9996,6 +10212,60 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>the label server is working on it</source>
         <translation>el servidor de etiquetas está trabajando en él</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation>%1 no respondió en %2 ms</translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation>%1 fue terminado por la señal %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation>%1 terminó con el código %2</translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation>No se pudo consultar el spooler: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation>El trabajo %1 ya no se puede cancelar: es posible que ya se haya impreso.
+%2</translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation>El trabajo %1 ya está en error o eliminado: no queda nada que cancelar.</translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation>El trabajo %1 está archivado como terminado.</translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation>Es posible que partes del trabajo %1 ya se hayan impreso.</translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation>Al cancelar, estos pasan a error y ninguno de ellos se imprime:
+%1</translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation>Es posible que estos ya se hayan impreso; se quedan como están:
+%1</translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation>¿Cancelar el trabajo?</translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation>El servidor de etiquetas está enviando ahora mismo un trabajo a la impresora; inténtelo de nuevo dentro de un momento.</translation>
     </message>
 </context>
 <context>
@@ -10319,6 +10589,17 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Introduzca los parámetros de sus dos disposiciones.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
@@ -10765,6 +11046,14 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>El tipo de origen de combinación &quot;%1&quot; no está disponible aquí (su complemento no está instalado o no se cargó); no se puede leer el origen de combinación &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation>El complemento de origen de datos &quot;%1&quot; no pudo leer &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation>No se puede leer el origen de combinación &quot;%1&quot;: el campo entre comillas que empieza en la línea %2 no se cierra nunca.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10893,12 +11182,28 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
         <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; supera los %3 MiB permitidos para una imagen SVG</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>La imagen SVG &quot;%1&quot; hace referencia a &quot;%2&quot;, externo a ella; solo se dibujan los URI data:</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation>La imagen SVG &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot; hace referencia a &quot;%3&quot;, externo a él; solo se dibujan los URI data:</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation>%1 contiene URI data: de SVG anidados en más de %2 niveles; aplane el dibujo</translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation>%1 contiene un URI data: de SVG comprimido que está dañado o que, al descomprimirse, supera los %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation>%1 hace referencia, en &lt;%3&gt; de un SVG dentro de un URI data:, a &quot;%2&quot;, que está fuera de la imagen; incruste en el dibujo lo que nombra</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation>%1 hace referencia, en &lt;%3&gt;, a &quot;%2&quot;, que está fuera de la imagen; incruste en el dibujo lo que nombra</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation>El archivo de imagen &quot;%1&quot; del campo &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -10906,6 +11211,49 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>Text</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation>Página %1, etiqueta %2</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>objeto</translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation>Objeto %1 (%2 #%3), página %4, etiqueta %5</translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation>Registro %1, objeto %2 (%3 #%4), página %5, etiqueta %6</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>código de barras</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>elipse</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
     </message>
 </context>
 <context>
@@ -10941,6 +11289,17 @@ Si ese renderizado ya ha llegado a la cola de impresión, el trabajo se imprime 
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>La impresión en %1 no se completó.</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation>Posición o tamaño fuera de cualquier papel (a %1 mm de la esquina de la etiqueta)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation>El valor &quot;%1&quot; del campo &quot;%2&quot; no es un número que el formato %3 pueda imprimir; corrija los datos o el formato.</translation>
     </message>
 </context>
 <context>

@@ -1963,10 +1963,6 @@
         <translation>fichier</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Rendre un fichier JSON de tâche d&apos;automatisation TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Afficher l&apos;aperçu JSON des enregistrements de la tâche d&apos;automatisation, sans rendu.</translation>
     </message>
@@ -2009,6 +2005,14 @@
     <message>
         <source>Plugins</source>
         <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation>Exécuter sans les extensions du dossier des extensions de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Rendre un fichier JSON de tâche d&apos;automatisation TALV.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,20 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] Arrêté avec %1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation>Le serveur d&apos;étiquettes n&apos;a pas démarré : %1.
+Aucun processus de cet ordinateur ne détient ce verrou. Si plus aucun serveur d&apos;étiquettes ne fonctionne avec cet espace de travail sur %2 (l&apos;espace de travail a été copié ou restauré depuis cet hôte), le verrou peut être repris.
+
+Reprendre le verrou et démarrer le serveur ?</translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation>[SERVER] Reprise du verrou de l&apos;espace de travail détenu par l&apos;hôte %1</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2739,58 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>Les champs affichent les valeurs par défaut tant que le fichier n&apos;est pas réparé.</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation>Traitement de l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation>Travaux terminés de l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Erreurs de l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation>Travaux suspendus de l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation>Travaux supprimés de l&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation>Traitement du spouleur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation>Travaux terminés du spouleur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation>Erreurs du spouleur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation>Travaux suspendus du spouleur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation>Travaux supprimés du spouleur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation>Le serveur d&apos;étiquettes ne prend les travaux que dans ce dossier de son espace de travail ; il suit l&apos;espace de travail.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2840,54 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
     <message>
         <source>signal %1</source>
         <translation>le signal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation>l&apos;espace de travail %1 est utilisé par un autre serveur d&apos;étiquettes (%2, pid %3 sur l&apos;hôte %4 ; âge de son fichier de verrou %5 : %6)</translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>Le serveur d&apos;étiquettes s&apos;est arrêté de lui-même (%1) ; ses travaux ne s&apos;impriment pas tant qu&apos;il n&apos;est pas redémarré.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation>Le serveur d&apos;étiquettes n&apos;a pas démarré : %1. Aucun processus de cet ordinateur ne détient ce verrou ; si plus aucun serveur d&apos;étiquettes ne fonctionne avec cet espace de travail sur %2, « Démarrer le serveur » dans la fenêtre « Automatisation » peut reprendre le verrou.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation>Le serveur d&apos;étiquettes n&apos;a pas démarré : %1. Ce serveur-là continue d&apos;imprimer les travaux de cet espace de travail.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>l&apos;espace de travail %1 est utilisé par un autre serveur d&apos;étiquettes (%2, pid %3 sur l&apos;hôte %4 ; l&apos;âge de son fichier de verrou %5 est inconnu)</translation>
     </message>
 </context>
 <context>
@@ -5827,10 +5945,6 @@ Zone de sous-impression blanche</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Ouvrez ou créez d&apos;abord un projet d&apos;étiquette.</translation>
     </message>
@@ -7093,10 +7207,6 @@ Droit requis : %3</translation>
         <translation>Le profil de support OKI externe n&apos;a pas de chemin ICC de destination ; la couleur dépendra du pilote ou du profil par défaut.</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>Le profil ICC du support OKI externe est introuvable : %1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>L&apos;opérateur ou le poste de travail n&apos;est pas indiqué.</translation>
     </message>
@@ -8167,10 +8277,6 @@ Droit requis : %3</translation>
         <translation>Le fichier du BAT %1 n&apos;a pas pu être lu : %2.</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1 : le champ entre guillemets qui commence à la ligne %2 n&apos;est jamais fermé.</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>Impossible de lire le fichier de profils %1 (%2).</translation>
     </message>
@@ -8209,10 +8315,6 @@ Droit requis : %3</translation>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>Le fichier de données choisi %1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>Le serveur d&apos;étiquettes s&apos;est arrêté de lui-même avec %1 ; ses travaux ne s&apos;impriment pas tant qu&apos;il n&apos;est pas redémarré.</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8289,10 +8391,6 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
         <translation>L&apos;utilisateur « %1 » n&apos;est plus un utilisateur activé. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>L&apos;opérateur a été changé, mais le changement n&apos;a pas pu être inscrit dans le journal d&apos;audit %1.</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>Opérateur actif : %1</translation>
     </message>
@@ -8311,10 +8409,6 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>Impossible de lire le fichier de données Excel %1 : %2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>Étiquettes estimées : %1 / 5000. Au-delà de la limite de petite série ; un travail de rendu de cette taille n&apos;est pas mis en file.</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8369,6 +8463,134 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>Le champ d&apos;image « %1 » de l&apos;étiquette désigne des fichiers image à côté du projet, qui ne peuvent pas entrer dans le paquet de production : le paquet ne pourrait pas reproduire le tirage.</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation>Copies de récupération</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Ouvrir la sélection</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation>L&apos;instantané a été enregistré dans l&apos;historique, mais sans copie restaurable du document : %1 n&apos;a pas pu être copié dans %2.</translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation>La copie archivée %1 diffère de ce qui a été archivé : son contenu a changé depuis la prise de l&apos;instantané (son SHA-256 ne correspond plus). Ce n&apos;est peut-être pas le projet tel qu&apos;il était alors.
+
+La restaurer quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation>%1 n&apos;est pas un JSON valide : %2 à la ligne %3, colonne %4. Corrigez-le, ou laissez la zone vide pour n&apos;indiquer aucune valeur.</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation>%1 doit être un objet JSON de noms et de valeurs, par exemple {&quot;batch&quot;: &quot;A001&quot;}.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation>Le mouvement %1 avait déjà été déduit de son rouleau ; il est maintenant archivé et ne sera pas déduit de nouveau.</translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation>Aucun autre opérateur ne peut prendre le relais de « %1 » : seuls l&apos;opérateur qui vous a passé le relais et les utilisateurs qui n&apos;ont pas plus de droits que vous sont proposés. Seule une personne qui a le droit &quot;manage-users&quot; peut choisir un autre opérateur.</translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation>L&apos;opérateur n&apos;a pas été changé : le changement n&apos;a pas pu être inscrit dans le journal d&apos;audit %1.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation>Impossible de créer un dossier d&apos;export temporaire dans %1.</translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation>Impossible de créer le dossier d&apos;export %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation>Impossible d&apos;écrire les fichiers exportés : %1</translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation>Données JSON : le membre &quot;records&quot; doit être un tableau d&apos;objets.</translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation>Données JSON : l&apos;enregistrement %1 n&apos;est pas un objet.</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation>Étiquettes estimées : %1 / 5000. Au-dessus de l&apos;objectif de petite série ; une confirmation sera demandée avant la mise en file.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation>La configuration des dossiers surveillés %1 indique le dossier d&apos;entrée %2, qu&apos;aucun serveur d&apos;étiquettes ne surveille : le serveur d&apos;étiquettes ne prend les travaux que dans %3. Ouvrez le Gestionnaire de dossiers surveillés et enregistrez de nouveau la configuration.</translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation>Le serveur d&apos;étiquettes classe la fiche avec l&apos;enregistrement du tirage et n&apos;en imprime rien ; « Mettre le rendu en file » met en file les étiquettes à imprimer.</translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation>Le serveur d&apos;étiquettes ne transmet pas les travaux de l&apos;aiguillage « %1 » : il imprime avec le pilote d&apos;imprimante officiel ou remet le travail au RIP. Choisissez l&apos;un de ces aiguillages, exportez les étiquettes pour une remise PDF ou TIFF, ou utilisez « Mettre la fiche en file » pour mettre la fiche seule en file.</translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation>Ce travail est estimé à %1 étiquettes, au-dessus de l&apos;objectif de petite série de 5000 étiquettes. Le mettre en file quand même ?</translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation>Le serveur d&apos;étiquettes refuserait le travail de rendu : %1</translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation>pas un profil de sortie CMJN : %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Le fichier choisi n&apos;est pas un instantané de version de projet TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 n&apos;a pas pu être écrit, ou le fichier entrant n&apos;a pas pu être supprimé. Appliquez de nouveau le mouvement dès que ce sera possible : il sera alors archivé, sans être déduit une seconde fois.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>L&apos;étiquette est trop petite pour ce bloc de mise en page : il faut une étiquette d&apos;au moins %1 x %2 mm, pour que son code-barres s&apos;imprime avec des barres d&apos;au moins %3 mm, qu&apos;une imprimante à 203 ppp imprime sur 2 points ; ici, elles mesureraient %4 mm.</translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8745,10 @@ Pos. %8, %9 | Taille %10 x %11 %12</translation>
     <message>
         <source>Merge Format: %1</source>
         <translation>Format de fusion : %1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation>Source de fusion</translation>
     </message>
 </context>
 <context>
@@ -9356,10 +9582,6 @@ Vérifiez les droits d&apos;écriture sur :
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Cet aiguillage d&apos;impression directe utilise le pilote OKI officiel. Les réglages de blanc propres aux objets, comme le blanc en ton direct, la sous-impression générée, le grossi/maigri et la densité de blanc par objet, ne sont pas pilotés par le RIP TALV dans ce mode.</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>Page %1, étiquette %2 : %3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9386,6 +9608,10 @@ Vérifiez les droits d&apos;écriture sur :
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>%1 étiquettes envoyées sur %2 pages à %3.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation>Impossible d&apos;écrire %1 : aucun fichier temporaire ne peut être créé à côté (%2).</translation>
     </message>
 </context>
 <context>
@@ -9968,16 +10194,6 @@ Réessayer risque de l&apos;imprimer une seconde fois ; Réimprimer l&apos;impri
 Réessayer quand même ?</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>Le serveur d&apos;étiquettes a commencé le rendu du travail %1 à %2.
-Si ce rendu a déjà atteint le spouleur d&apos;impression, le travail s&apos;imprime bien qu&apos;il soit annulé.
-
-L&apos;annuler quand même ?</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>Le fichier du travail %1 est un lien vers un fichier situé hors de son dossier.</translation>
     </message>
@@ -9996,6 +10212,60 @@ L&apos;annuler quand même ?</translation>
     <message>
         <source>the label server is working on it</source>
         <translation>le serveur d&apos;étiquettes est en train de le traiter</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation>%1 n&apos;a pas répondu dans les %2 ms</translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation>%1 a été tué par le signal %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation>%1 s&apos;est terminé avec le code %2</translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation>Impossible d&apos;interroger le spouleur : %1</translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation>Le travail %1 ne peut plus être annulé : il a peut-être déjà été imprimé.
+%2</translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation>Le travail %1 est déjà en erreur ou supprimé : il ne reste rien à annuler.</translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation>Le travail %1 est classé comme terminé.</translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation>Des parties du travail %1 ont peut-être déjà été imprimées.</translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation>L&apos;annulation place ces fichiers en erreur, et aucun d&apos;eux ne s&apos;imprime :
+%1</translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation>Ces fichiers ont peut-être déjà été imprimés et restent tels quels :
+%1</translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation>Annuler le travail ?</translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation>Le serveur d&apos;étiquettes est en train d&apos;envoyer un travail à l&apos;imprimante ; réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -10319,6 +10589,17 @@ L&apos;annuler quand même ?</translation>
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Saisissez les paramètres de vos deux dispositions.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -10765,6 +11046,14 @@ L&apos;annuler quand même ?</translation>
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>Le type de source de fusion « %1 » n&apos;est pas disponible ici (son extension n&apos;est pas installée ou ne s&apos;est pas chargée) ; la source de fusion « %2 » ne peut pas être lue.</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation>L&apos;extension de source de données « %1 » n&apos;a pas pu lire « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation>Impossible de lire la source de fusion « %1 » : le champ entre guillemets qui commence à la ligne %2 n&apos;est jamais fermé.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10893,12 +11182,28 @@ L&apos;annuler quand même ?</translation>
         <translation>Le fichier image « %1 » du champ « %2 » dépasse les %3 Mio permis pour une image SVG</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>L&apos;image SVG « %1 » fait référence à « %2 », extérieur à l&apos;image ; seules les URI data: sont dessinées</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation>L&apos;image SVG « %1 »</translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>Le fichier image « %1 » du champ « %2 » fait référence à « %3 », extérieur à l&apos;image ; seules les URI data: sont dessinées</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation>%1 contient des URI data: SVG imbriquées sur plus de %2 niveaux ; aplatissez le dessin</translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation>%1 contient une URI data: SVG compressée qui est endommagée ou dépasse %2 Mio une fois décompressée</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation>%1 fait référence à « %2 », hors du dessin, dans &lt;%3&gt; d&apos;un SVG placé dans une URI data: ; incorporez dans le dessin ce qu&apos;il désigne</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation>%1 fait référence à « %2 », hors du dessin, dans &lt;%3&gt; ; incorporez dans le dessin ce qu&apos;il désigne</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation>Le fichier image « %1 » du champ « %2 »</translation>
     </message>
 </context>
 <context>
@@ -10906,6 +11211,49 @@ L&apos;annuler quand même ?</translation>
     <message>
         <source>Text</source>
         <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation>Page %1, étiquette %2</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>objet</translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation>Objet %1 (%2 #%3), page %4, étiquette %5</translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation>Enregistrement %1, objet %2 (%3 #%4), page %5, étiquette %6</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>code-barres</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>ellipse</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>trait</translation>
     </message>
 </context>
 <context>
@@ -10941,6 +11289,17 @@ L&apos;annuler quand même ?</translation>
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>L&apos;impression sur %1 ne s&apos;est pas terminée.</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation>Position ou taille au-delà de tout format de papier (%1 mm depuis le coin de l&apos;étiquette)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation>La valeur « %1 » du champ « %2 » n&apos;est pas un nombre que le format %3 peut imprimer ; corrigez les données ou le format.</translation>
     </message>
 </context>
 <context>

@@ -1963,10 +1963,6 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>Stampa l&apos;anteprima JSON dei record del lavoro di automazione senza elaborarlo.</translation>
     </message>
@@ -2009,6 +2005,14 @@
     <message>
         <source>Plugins</source>
         <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation>Esegui senza i plugin della cartella dei plugin dell&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>Elabora un file JSON di lavoro di automazione TALV.</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,20 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] Arrestato con %1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation>Il server di etichette non si è avviato: %1.
+Nessun processo di questo computer detiene quel blocco. Se su %2 non è più in esecuzione alcun server di etichette con questo spazio di lavoro (lo spazio di lavoro è stato copiato o ripristinato da lì), è possibile rilevare il blocco.
+
+Rilevare il blocco e avviare il server?</translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation>[SERVER] Rilevamento del blocco dello spazio di lavoro dell&apos;host %1</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2739,58 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>I campi mostrano i valori predefiniti finché il file non viene riparato.</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation>Elaborazione automazione</translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation>Completati automazione</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Errori automazione</translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation>Sospesi automazione</translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation>Eliminati automazione</translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation>Elaborazione spooler di stampa</translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation>Completati spooler di stampa</translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation>Errori spooler di stampa</translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation>Sospesi spooler di stampa</translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation>Eliminati spooler di stampa</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registri</translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation>Il server di etichette prende i lavori solo da questa cartella del suo spazio di lavoro; segue lo spazio di lavoro.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2840,54 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
     <message>
         <source>signal %1</source>
         <translation>segnale %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation>lo spazio di lavoro %1 è in uso da parte di un altro server di etichette (%2, pid %3 sull&apos;host %4; età del suo file di blocco %5: %6)</translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>Il server di etichette si è arrestato da solo (%1); i suoi lavori non vengono stampati finché non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation>Il server di etichette non si è avviato: %1. Nessun processo di questo computer detiene quel blocco; se su %2 non è più in esecuzione alcun server di etichette con questo spazio di lavoro, &quot;Avvia server&quot; nella finestra &quot;Automazione&quot; può rilevare il blocco.</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation>Il server di etichette non si è avviato: %1. Quel server continua a stampare i lavori di questo spazio di lavoro.</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>lo spazio di lavoro %1 è in uso da parte di un altro server di etichette (%2, pid %3 sull&apos;host %4; l&apos;età del suo file di blocco %5 è sconosciuta)</translation>
     </message>
 </context>
 <context>
@@ -5827,10 +5945,6 @@ Area di sottostampa bianca</translation>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>Aprire o creare prima un progetto di etichetta.</translation>
     </message>
@@ -7093,10 +7207,6 @@ Permesso richiesto: %3</translation>
         <translation>Il profilo supporto OKI esterno non ha un percorso ICC di destinazione; il colore dipenderà dal driver o dal profilo predefinito.</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>Il profilo ICC del supporto OKI esterno non è stato trovato: %1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>Operatore/postazione non specificato.</translation>
     </message>
@@ -8167,10 +8277,6 @@ Permesso richiesto: %3</translation>
         <translation>Impossibile leggere il file della bozza %1: %2.</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1: il campo tra virgolette che inizia alla riga %2 non viene mai chiuso.</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>Impossibile leggere il file di profili %1 (%2).</translation>
     </message>
@@ -8209,10 +8315,6 @@ Permesso richiesto: %3</translation>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>Il file di dati selezionato %1 non è stato trovato.</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>Il server di etichette si è arrestato da solo (%1); i suoi lavori non vengono stampati finché non viene riavviato.</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8289,10 +8391,6 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
         <translation>L&apos;utente &apos;%1&apos; non è più un utente abilitato. Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>L&apos;operatore è stato cambiato, ma non è stato possibile registrare il cambio nel registro di audit %1.</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>Operatore attivo: %1</translation>
     </message>
@@ -8311,10 +8409,6 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>Impossibile leggere il file di dati Excel %1: %2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>Etichette stimate: %1 / 5000. Oltre il limite di tiratura breve; un lavoro di elaborazione di queste dimensioni non viene messo in coda.</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8369,6 +8463,134 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>Il campo immagine &quot;%1&quot; dell&apos;etichetta indica file immagine accanto al progetto, che non possono entrare nel pacchetto di produzione: il pacchetto non potrebbe riprodurre la tiratura.</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation>Copie di ripristino</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>Apri selezionata</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Elimina selezionata</translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation>L&apos;istantanea è stata salvata nella cronologia, ma senza una copia ripristinabile del documento: non è stato possibile copiare %1 in %2.</translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation>La copia archiviata %1 è diversa da quanto era stato archiviato: il suo contenuto è cambiato da quando è stata creata l&apos;istantanea (il suo SHA-256 non corrisponde più). Potrebbe non essere il progetto com&apos;era allora.
+
+Ripristinarla comunque?</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation>%1 non è un JSON valido: %2 alla riga %3, colonna %4. Correggerlo o lasciare vuota la casella per non indicare alcun valore.</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation>%1 deve essere un oggetto JSON di nomi e valori, per esempio {&quot;batch&quot;: &quot;A001&quot;}.</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation>Il movimento %1 era già stato sottratto dal suo rotolo; ora è archiviato e non verrà sottratto di nuovo.</translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation>Nessun altro operatore può subentrare a &apos;%1&apos;: vengono proposti solo l&apos;operatore che ha passato il turno all&apos;operatore attuale e gli utenti che non hanno più permessi di quest&apos;ultimo. Un altro operatore può essere scelto solo da chi ha il permesso &quot;manage-users&quot;.</translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation>L&apos;operatore non è stato cambiato: non è stato possibile registrare il cambio nel registro di audit %1.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Esportazione...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation>Impossibile creare una cartella di esportazione temporanea in %1.</translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation>Impossibile creare la cartella di esportazione %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation>Impossibile scrivere i file esportati: %1</translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation>Dati JSON: il membro &quot;records&quot; deve essere un array di oggetti.</translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation>Dati JSON: il record %1 non è un oggetto.</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation>Etichette stimate: %1 / 5000. Oltre l&apos;obiettivo di tiratura breve; prima della messa in coda sarà richiesta una conferma.</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation>La configurazione delle hotfolder %1 indica la cartella di ingresso %2, che nessun server di etichette controlla: il server di etichette prende i lavori solo da %3. Aprire Gestione hotfolder e salvare di nuovo la configurazione.</translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation>Il server di etichette archivia la scheda con il record della tiratura e non ne stampa nulla; &quot;Metti in coda elaborazione&quot; mette in coda le etichette da stampare.</translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation>Il server di etichette non inoltra i lavori dell&apos;instradamento &quot;%1&quot;: stampa tramite il driver di stampa ufficiale o consegna il lavoro al RIP. Scegliere uno di questi instradamenti, esportare le etichette per una consegna PDF o TIFF, oppure usare &quot;Metti in coda scheda&quot; per mettere in coda solo la scheda.</translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation>Questo lavoro è stimato in %1 etichette, oltre l&apos;obiettivo di tiratura breve di 5000 etichette. Metterlo in coda comunque?</translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation>Il server di etichette rifiuterebbe il lavoro di elaborazione: %1</translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation>non è un profilo di output CMYK: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>Il file selezionato non è un&apos;istantanea di versione di progetto TALV.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>Non è stato possibile scrivere %1 o rimuovere il file in arrivo. Applicare di nuovo il movimento appena possibile: verrà allora archiviato, senza essere sottratto una seconda volta.</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>L&apos;etichetta è troppo piccola per questo blocco di layout: serve un&apos;etichetta di almeno %1 x %2 mm, perché il suo codice a barre venga stampato con barre di almeno %3 mm, che una stampante a 203 dpi stampa su 2 punti; qui sarebbero di %4 mm.</translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8745,10 @@ Pos. %8, %9 | Dimensione %10 x %11 %12</translation>
     <message>
         <source>Merge Format: %1</source>
         <translation>Formato di unione: %1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation>Sorgente di unione</translation>
     </message>
 </context>
 <context>
@@ -9356,10 +9582,6 @@ Controllare i permessi di scrittura su:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>Questo instradamento di stampa diretta usa il driver OKI ufficiale. In questa modalità le impostazioni del bianco dei singoli oggetti, come bianco in tinta piatta, sottostampa generata, ingrossamento/assottigliamento e densità del bianco per oggetto, non sono controllate dal RIP TALV.</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>Pagina %1, etichetta %2: %3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9386,6 +9608,10 @@ Controllare i permessi di scrittura su:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>%1 etichette inviate su %2 pagine a %3.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation>Impossibile scrivere %1: non è possibile creare un file temporaneo accanto (%2).</translation>
     </message>
 </context>
 <context>
@@ -9968,16 +10194,6 @@ Riprovarlo potrebbe stamparlo una seconda volta; Ristampa lo stampa di nuovo int
 Riprovare comunque?</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>Il server di etichette ha iniziato a elaborare il lavoro %1 a %2.
-Se l&apos;elaborazione ha già raggiunto lo spooler di stampa, il lavoro viene stampato anche se è annullato.
-
-Annullarlo comunque?</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>Il file del lavoro %1 è un collegamento a un file esterno alla sua cartella.</translation>
     </message>
@@ -9996,6 +10212,60 @@ Annullarlo comunque?</translation>
     <message>
         <source>the label server is working on it</source>
         <translation>il server di etichette ci sta lavorando</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation>%1 non ha risposto entro %2 ms</translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation>%1 è stato terminato dal segnale %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation>%1 è terminato con il codice %2</translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation>Impossibile interrogare lo spooler: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation>Il lavoro %1 non può più essere annullato: potrebbe essere già stato stampato.
+%2</translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation>Il lavoro %1 è già in errore o eliminato: non resta nulla da annullare.</translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation>Il lavoro %1 è archiviato come completato.</translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation>Alcune parti del lavoro %1 potrebbero essere già state stampate.</translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation>L&apos;annullamento sposta questi file in errore e nessuno di essi viene stampato:
+%1</translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation>Questi file potrebbero essere già stati stampati e restano come sono:
+%1</translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation>Annullare il lavoro?</translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation>Il server di etichette sta inviando un lavoro alla stampante proprio ora; riprovare tra un momento.</translation>
     </message>
 </context>
 <context>
@@ -10319,6 +10589,17 @@ Annullarlo comunque?</translation>
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>Inserire i parametri delle due disposizioni.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
@@ -10765,6 +11046,14 @@ Annullarlo comunque?</translation>
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>Il tipo di sorgente di unione &quot;%1&quot; non è disponibile qui (il suo plugin non è installato o non è stato caricato); la sorgente di unione &quot;%2&quot; non può essere letta.</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation>Il plugin origine dati &quot;%1&quot; non è riuscito a leggere &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation>Impossibile leggere la sorgente di unione &quot;%1&quot;: il campo tra virgolette che inizia alla riga %2 non viene mai chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10893,12 +11182,28 @@ Annullarlo comunque?</translation>
         <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; supera i %3 MiB consentiti per un&apos;immagine SVG</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>L&apos;immagine SVG &quot;%1&quot; fa riferimento a &quot;%2&quot;, esterno all&apos;immagine; vengono disegnati solo gli URI data:</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation>L&apos;immagine SVG &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot; fa riferimento a &quot;%3&quot;, esterno all&apos;immagine; vengono disegnati solo gli URI data:</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation>%1 contiene URI data: SVG annidati per più di %2 livelli; appiattire il disegno</translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation>%1 contiene un URI data: SVG compresso che è danneggiato o supera %2 MiB una volta decompresso</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation>%1 fa riferimento a &quot;%2&quot;, esterno al disegno, in &lt;%3&gt; di un SVG contenuto in un URI data:; incorporare nel disegno ciò a cui rimanda</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation>%1 fa riferimento a &quot;%2&quot;, esterno al disegno, in &lt;%3&gt;; incorporare nel disegno ciò a cui rimanda</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation>Il file immagine &quot;%1&quot; del campo &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -10906,6 +11211,49 @@ Annullarlo comunque?</translation>
     <message>
         <source>Text</source>
         <translation>Testo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation>Pagina %1, etichetta %2</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>oggetto</translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation>Oggetto %1 (%2 #%3), pagina %4, etichetta %5</translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation>Record %1, oggetto %2 (%3 #%4), pagina %5, etichetta %6</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>codice a barre</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>rettangolo</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>ellisse</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linea</translation>
     </message>
 </context>
 <context>
@@ -10941,6 +11289,17 @@ Annullarlo comunque?</translation>
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>La stampa su %1 non è stata completata.</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation>Posizione o dimensione oltre qualsiasi formato di carta (%1 mm dall&apos;angolo dell&apos;etichetta)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation>Il valore &quot;%1&quot; del campo &quot;%2&quot; non è un numero che il formato %3 possa stampare; correggere i dati o il formato.</translation>
     </message>
 </context>
 <context>

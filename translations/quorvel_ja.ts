@@ -1963,10 +1963,6 @@
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>TALV 自動化ジョブの JSON ファイルをレンダリングします。</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>レンダリングせずに、自動化ジョブのレコードプレビューを JSON で出力します。</translation>
     </message>
@@ -2009,6 +2005,14 @@
     <message>
         <source>Plugins</source>
         <translation>プラグイン</translation>
+    </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation>ユーザープラグインフォルダーのプラグインを読み込まずに実行します。</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>TALV 自動化ジョブの JSON ファイルをレンダリングします。</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,20 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] %1 で停止しました</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation>ラベルサーバーを開始できませんでした: %1。
+このコンピューターには、そのロックを保持しているプロセスはありません。%2 でこのワークスペースを使うラベルサーバーがもう動いていなければ (ワークスペースがそこからコピーまたは復元された場合)、ロックを引き継ぐことができます。
+
+ロックを引き継いでサーバーを開始しますか?</translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation>[SERVER] ホスト %1 のワークスペースのロックを引き継いでいます</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2739,58 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>ファイルが修復されるまで、各フィールドには既定値が表示されます。</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation>自動化の処理中</translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation>自動化の完了</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>自動化のエラー</translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation>自動化の保留</translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation>自動化の削除済み</translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation>印刷スプールの処理中</translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation>印刷スプールの完了</translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation>印刷スプールのエラー</translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation>印刷スプールの保留</translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation>印刷スプールの削除済み</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation>ラベルサーバーがジョブを受け取るのは、ワークスペース内のこのフォルダーからだけです。このフォルダーはワークスペースに合わせて決まります。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2840,50 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     <message>
         <source>signal %1</source>
         <translation>シグナル %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 は %6前に書き込まれました)</translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>ラベルサーバーが自ら停止しました (%1)。再び開始するまで、そのジョブは印刷されません。</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation>ラベルサーバーを開始できませんでした: %1。このコンピューターには、そのロックを保持しているプロセスはありません。%2 でこのワークスペースを使うラベルサーバーがもう動いていなければ、自動化ダイアログの「サーバーを開始」でロックを引き継げます。</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation>ラベルサーバーを開始できませんでした: %1。このワークスペースのジョブは、引き続きそのサーバーが印刷します。</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>ワークスペース %1 は別のラベルサーバーが使用中です (%2、ホスト %4 の pid %3。ロックファイル %5 がいつ書き込まれたかは不明です)</translation>
     </message>
 </context>
 <context>
@@ -5827,10 +5941,6 @@ White underprint area</source>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>選択したファイルは TALV のプロジェクトバージョンスナップショットではありません。</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>先にラベルプロジェクトを開くか作成してください。</translation>
     </message>
@@ -7093,10 +7203,6 @@ Required permission: %3</source>
         <translation>外部の OKI メディアプロファイルに出力 ICC のパスがありません。色の出力はドライバー/既定のプロファイルに依存します。</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>外部の OKI メディア ICC プロファイルが見つかりませんでした: %1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>オペレーター/作業端末が指定されていません。</translation>
     </message>
@@ -8164,10 +8270,6 @@ Required permission: %3</source>
         <translation>校正ファイル %1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1: %2 行目で始まる引用符付きのフィールドが閉じられていません。</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>プロファイルファイル %1 を読み込めませんでした (%2)。</translation>
     </message>
@@ -8206,10 +8308,6 @@ Required permission: %3</source>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>選択したデータファイル %1 が見つかりません。</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>ラベルサーバーが自ら停止しました (%1)。再び開始するまで、そのジョブは印刷されません。</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8286,10 +8384,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>ユーザー「%1」はもう有効なユーザーではありません。何も変更されませんでした。</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>オペレーターは切り替わりましたが、監査ログ %1 に記録できませんでした。</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>アクティブなオペレーター: %1</translation>
     </message>
@@ -8308,10 +8402,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>Excel データファイル %1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>推定ラベル数: %1 / 5000。小ロットの上限を超えているため、この規模のレンダリングジョブはキューに登録されません。</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8366,6 +8456,134 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>ラベルの画像フィールド「%1」はプロジェクトの横にある画像ファイルを指しています。これらは生産パッケージに入れられないため、パッケージでは同じ印刷を再現できません。</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation>復元用コピー</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>選択したものを開く</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>選択したものを削除</translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation>スナップショットは履歴に保存されましたが、文書の復元可能なコピーはありません。%1 を %2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation>アーカイブされたコピー %1 は、アーカイブした時点の内容と異なります。スナップショットの作成後に内容が変更されています (SHA-256 が一致しません)。当時のプロジェクトではない可能性があります。
+
+それでも復元しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation>%1 は有効な JSON ではありません (%3 行目、%4 列目で %2)。修正するか、値を指定しない場合は欄を空にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation>%1 は、{&quot;batch&quot;: &quot;A001&quot;} のような名前と値の JSON オブジェクトである必要があります。</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation>移動 %1 は既にロールから差し引かれています。アーカイブしたので、再び差し引かれることはありません。</translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation>「%1」から引き継げる他のオペレーターはいません。候補になるのは、あなたに引き継いだオペレーターと、あなたより多くの権限を持たないユーザーだけです。それ以外のオペレーターは、権限 &quot;manage-users&quot; を持つユーザーが選択します。</translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation>オペレーターは切り替えられませんでした。切り替えを監査ログ %1 に記録できませんでした。</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>エクスポートしています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation>%1 に一時エクスポートフォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation>エクスポートフォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation>エクスポートしたファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation>JSON データ: &quot;records&quot; メンバーはオブジェクトの配列である必要があります。</translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation>JSON データ: レコード %1 がオブジェクトではありません。</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation>推定ラベル数: %1 / 5000。小ロットの目標を超えています。キューに登録する前に確認が必要です。</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation>ホットフォルダーの設定 %1 は受信フォルダーに %2 を指定していますが、このフォルダーを監視するラベルサーバーはありません。ラベルサーバーがジョブを受け取るのは %3 からだけです。ホットフォルダー管理を開いて、設定をもう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation>ラベルサーバーはチケットをこの印刷ロットの記録と一緒に保管し、チケットからは何も印刷しません。印刷するラベルは「レンダリングジョブをキューに登録」でキューに登録します。</translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation>ラベルサーバーは振り分け先「%1」への引き渡しを行いません。ラベルサーバーは純正プリンタードライバーで印刷するか、ジョブを RIP に引き渡します。そのどちらかの振り分け先を選択するか、PDF または TIFF で引き渡すためにラベルをエクスポートするか、「チケットをキューに登録」でチケットだけをキューに登録してください。</translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation>このジョブの推定ラベル数は %1 枚で、小ロットの目標 5000 枚を超えています。それでもキューに登録しますか?</translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation>ラベルサーバーはこのレンダリングジョブを拒否します: %1</translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation>CMYK の出力プロファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>選択したファイルは TALV のプロジェクトバージョンスナップショットではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>%1 を書き込めなかったか、受信ファイルを削除できませんでした。それが可能になったら、もう一度移動を適用してください。そのときにアーカイブされ、二重に差し引かれることはありません。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>このレイアウトブロックにはラベルが小さすぎます。バーコードのバーを %3 mm (203 dpi のプリンターが 2 ドットで印刷する幅) 以上で印刷するには、少なくとも %1 x %2 mm のラベルが必要です。このラベルではバーの幅が %4 mm になります。</translation>
     </message>
 </context>
 <context>
@@ -8520,6 +8738,10 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>Merge Format: %1</source>
         <translation>差し込み形式: %1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation>差し込みデータ</translation>
     </message>
 </context>
 <context>
@@ -9353,10 +9575,6 @@ Check write permissions on:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>この直接印刷は純正の OKI ドライバーを使用します。このモードでは、特色の白、生成した白下地、太らせ/細らせ、オブジェクト単位の白濃度など、オブジェクト単位の白の設定は TALV RIP で制御されません。</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>%1 ページ、ラベル %2: %3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9382,6 +9600,10 @@ Check write permissions on:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>ラベル %1 枚 (%2 ページ) を %3 に送信しました。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation>%1 を書き込めませんでした。同じ場所に一時ファイルを作成できません (%2)。</translation>
     </message>
 </context>
 <context>
@@ -9964,16 +10186,6 @@ Retry it anyway?</source>
 それでも再試行しますか?</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>ラベルサーバーは %2 にジョブ %1 のレンダリングを開始しました。
-そのレンダリング結果が既に印刷スプールに届いている場合、ジョブはキャンセルしても印刷されます。
-
-それでもキャンセルしますか?</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>ジョブファイル %1 は、そのフォルダー外のファイルへのリンクです。</translation>
     </message>
@@ -9992,6 +10204,60 @@ Cancel it anyway?</source>
     <message>
         <source>the label server is working on it</source>
         <translation>ラベルサーバーが処理中です</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation>%1 が %2 ms 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation>%1 はシグナル %2 で強制終了されました</translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation>%1 は終了コード %2 で終了しました</translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation>スプーラーに問い合わせできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation>ジョブ %1 はもうキャンセルできません。既に印刷された可能性があります。
+%2</translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation>ジョブ %1 は既にエラーになっているか、削除されています。キャンセルできるものは残っていません。</translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation>ジョブ %1 は完了として登録されています。</translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation>ジョブ %1 の一部は既に印刷された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation>キャンセルすると、次のファイルはエラーに移され、どれも印刷されません:
+%1</translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation>次のファイルは既に印刷された可能性があるため、そのまま残ります:
+%1</translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation>ジョブをキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation>ラベルサーバーが現在ジョブをプリンターに送信しています。しばらくしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -10315,6 +10581,17 @@ Cancel it anyway?</source>
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>2 つのレイアウトのパラメーターを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
     </message>
 </context>
 <context>
@@ -10761,6 +11038,14 @@ Cancel it anyway?</source>
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>差し込みデータの種類「%1」はここでは利用できません (プラグインがインストールされていないか、読み込まれませんでした)。差し込みデータ「%2」を読み込めません。</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation>データソースプラグイン「%1」は「%2」を読み込めませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation>差し込みデータ「%1」を読み込めません。%2 行目で始まる引用符付きのフィールドが閉じられていません。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10889,12 +11174,28 @@ Cancel it anyway?</source>
         <translation>フィールド「%2」の画像ファイル「%1」は SVG 画像に許される %3 MiB を超えています</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>SVG 画像「%1」は外部の「%2」を参照しています。描画されるのは data: URI のみです</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation>SVG 画像「%1」</translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>フィールド「%2」の画像ファイル「%1」は外部の「%3」を参照しています。描画されるのは data: URI のみです</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation>%1 には %2 段階を超えて入れ子になった SVG の data: URI が含まれています。図をフラット化してください</translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation>%1 には、破損しているか、展開すると %2 MiB を超える圧縮された SVG の data: URI が含まれています</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation>%1 は、data: URI 内の SVG の &lt;%3&gt; で外部の「%2」を参照しています。参照先を図に埋め込んでください</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation>%1 は &lt;%3&gt; で外部の「%2」を参照しています。参照先を図に埋め込んでください</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation>フィールド「%2」の画像ファイル「%1」</translation>
     </message>
 </context>
 <context>
@@ -10902,6 +11203,49 @@ Cancel it anyway?</source>
     <message>
         <source>Text</source>
         <translation>テキスト</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation>ページ %1、ラベル %2</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation>オブジェクト %1 (%2 #%3)、ページ %4、ラベル %5</translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation>レコード %1、オブジェクト %2 (%3 #%4)、ページ %5、ラベル %6</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>線</translation>
     </message>
 </context>
 <context>
@@ -10937,6 +11281,17 @@ Cancel it anyway?</source>
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>%1 への印刷が完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation>位置またはサイズがどの用紙の範囲も超えています (ラベルの角から %1 mm)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation>フィールド「%2」の値「%1」は、形式 %3 で印刷できる数値ではありません。データまたは形式を修正してください。</translation>
     </message>
 </context>
 <context>

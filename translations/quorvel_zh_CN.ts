@@ -1963,10 +1963,6 @@
         <translation>文件</translation>
     </message>
     <message>
-        <source>Render an TALV automation job JSON file.</source>
-        <translation>渲染 TALV 自动化作业 JSON 文件。</translation>
-    </message>
-    <message>
         <source>Print automation job record preview JSON without rendering.</source>
         <translation>输出自动化作业记录预览 JSON，不进行渲染。</translation>
     </message>
@@ -2009,6 +2005,14 @@
     <message>
         <source>Plugins</source>
         <translation>插件</translation>
+    </message>
+    <message>
+        <source>Run without the plugins of the user plugins folder.</source>
+        <translation>运行时不加载用户插件文件夹中的插件。</translation>
+    </message>
+    <message>
+        <source>Render a TALV automation job JSON file.</source>
+        <translation>渲染 TALV 自动化作业 JSON 文件。</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,20 @@
     <message>
         <source>[SERVER] Stopped with %1</source>
         <translation>[SERVER] 已停止，%1</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1.
+No process on this computer holds that lock. If no label server runs with this workspace on %2 any more (the workspace was copied or restored from there), the lock can be taken over.
+
+Take the lock over and start the server?</source>
+        <translation>标签服务器未能启动：%1。
+本计算机上没有进程持有该锁。如果 %2 上已不再有使用此工作区的标签服务器运行（工作区是从那里复制或恢复的），则可以接管该锁。
+
+要接管该锁并启动服务器吗？</translation>
+    </message>
+    <message>
+        <source>[SERVER] Taking over the workspace lock of host %1</source>
+        <translation>[SERVER] 正在接管主机 %1 的工作区锁</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2739,58 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         <source>The fields show the defaults until the file is repaired.</source>
         <translation>在文件修复之前，各字段显示默认值。</translation>
     </message>
+    <message>
+        <source>Automation processing</source>
+        <translation>自动化处理中</translation>
+    </message>
+    <message>
+        <source>Automation done</source>
+        <translation>自动化已完成</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>自动化错误</translation>
+    </message>
+    <message>
+        <source>Automation hold</source>
+        <translation>自动化已暂停</translation>
+    </message>
+    <message>
+        <source>Automation deleted</source>
+        <translation>自动化已删除</translation>
+    </message>
+    <message>
+        <source>Print-spool processing</source>
+        <translation>打印假脱机处理中</translation>
+    </message>
+    <message>
+        <source>Print-spool done</source>
+        <translation>打印假脱机已完成</translation>
+    </message>
+    <message>
+        <source>Print-spool error</source>
+        <translation>打印假脱机错误</translation>
+    </message>
+    <message>
+        <source>Print-spool hold</source>
+        <translation>打印假脱机已暂停</translation>
+    </message>
+    <message>
+        <source>Print-spool deleted</source>
+        <translation>打印假脱机已删除</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>The label server takes jobs only from this folder of its workspace; it follows the workspace.</source>
+        <translation>标签服务器只从其工作区中的此文件夹接收作业；该文件夹随工作区而定。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::LabelEditor</name>
@@ -2770,6 +2840,50 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
     <message>
         <source>signal %1</source>
         <translation>信号 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written %6 ago)</source>
+        <translation>工作区 %1 正被另一个标签服务器使用（%2，主机 %4 上的 pid %3；其锁文件 %5 写入于 %6前）</translation>
+    </message>
+    <message>
+        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
+        <translation>标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. No process here holds that lock; if no label server runs with this workspace on %2 any more, Start Server in the Automation dialog can take the lock over.</source>
+        <translation>标签服务器未能启动：%1。本机上没有进程持有该锁；如果 %2 上已不再有使用此工作区的标签服务器运行，可在自动化对话框中通过“启动服务器”接管该锁。</translation>
+    </message>
+    <message>
+        <source>The label server did not start: %1. That server goes on printing the jobs of this workspace.</source>
+        <translation>标签服务器未能启动：%1。该服务器会继续打印此工作区的作业。</translation>
+    </message>
+    <message>
+        <source>the workspace %1 is in use by another label server (%2, pid %3 on host %4; the age of its lock file %5 is unknown)</source>
+        <translation>工作区 %1 正被另一个标签服务器使用（%2，主机 %4 上的 pid %3；其锁文件 %5 的写入时间未知）</translation>
     </message>
 </context>
 <context>
@@ -5827,10 +5941,6 @@ White underprint area</source>
 %1</translation>
     </message>
     <message>
-        <source>The selected file is not an TALV project version snapshot.</source>
-        <translation>所选文件不是 TALV 项目版本快照。</translation>
-    </message>
-    <message>
         <source>Open or create a label project first.</source>
         <translation>请先打开或创建标签项目。</translation>
     </message>
@@ -7093,10 +7203,6 @@ Required permission: %3</source>
         <translation>外部 OKI 介质配置文件没有目标 ICC 路径；颜色输出将取决于驱动程序/默认配置文件。</translation>
     </message>
     <message>
-        <source>External OKI media ICC profile was not found: %1</source>
-        <translation>未找到外部 OKI 介质 ICC 配置文件：%1</translation>
-    </message>
-    <message>
         <source>Operator/workstation is not specified.</source>
         <translation>未指定操作员/工作站。</translation>
     </message>
@@ -8164,10 +8270,6 @@ Required permission: %3</source>
         <translation>无法读取打样文件 %1：%2。</translation>
     </message>
     <message>
-        <source>%1: the quoted field that starts on line %2 is never closed.</source>
-        <translation>%1：从第 %2 行开始的带引号字段未闭合。</translation>
-    </message>
-    <message>
         <source>Could not read the profiles file %1 (%2).</source>
         <translation>无法读取配置文件 %1（%2）。</translation>
     </message>
@@ -8206,10 +8308,6 @@ Required permission: %3</source>
     <message>
         <source>The selected data file %1 was not found.</source>
         <translation>找不到所选数据文件 %1。</translation>
-    </message>
-    <message>
-        <source>The label server stopped by itself (%1); its jobs do not print until it is started again.</source>
-        <translation>标签服务器已自行停止（%1）；在重新启动之前，其作业不会打印。</translation>
     </message>
     <message>
         <source>Merge data cannot be read</source>
@@ -8286,10 +8384,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
         <translation>用户“%1”已不再是已启用的用户。未作任何更改。</translation>
     </message>
     <message>
-        <source>The operator was switched, but it could not be recorded in the audit trail %1.</source>
-        <translation>操作员已切换，但无法记录到审计日志 %1。</translation>
-    </message>
-    <message>
         <source>Active operator: %1</source>
         <translation>当前操作员：%1</translation>
     </message>
@@ -8308,10 +8402,6 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>Unable to read Excel data file %1: %2</source>
         <translation>无法读取 Excel 数据文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>Estimated labels: %1 / 5000. Above the short-run limit; a render job of this size is not queued.</source>
-        <translation>预计标签数：%1 / 5000。超出短版上限；不会将此规模的渲染作业加入队列。</translation>
     </message>
     <message>
         <source>The label&apos;s image cannot go into the production package, so the package could not reproduce the run:
@@ -8366,6 +8456,134 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>The label&apos;s image field &quot;%1&quot; names image files beside the project, which cannot go into the production package, so the package could not reproduce the run.</source>
         <translation>标签的图像字段“%1”指向项目旁的图像文件，这些文件无法放入生产包，因此该包无法重现这次运行。</translation>
+    </message>
+    <message>
+        <source>Recovery Copies</source>
+        <translation>恢复副本</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Open Selected</source>
+        <translation>打开所选</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>The snapshot was saved to history, but without a restorable copy of the document: %1 could not be copied to %2.</source>
+        <translation>快照已保存到历史记录，但没有可恢复的文档副本：无法将 %1 复制到 %2。</translation>
+    </message>
+    <message>
+        <source>The archived copy %1 differs from what was archived: its content changed since the snapshot was taken (its SHA-256 no longer matches). It may not be the project as it was then.
+
+Restore it anyway?</source>
+        <translation>归档副本 %1 与归档时的内容不同：自创建快照以来其内容已更改（其 SHA-256 不再匹配）。它可能不是当时的项目。
+
+仍要恢复吗？</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2 at line %3, column %4. Correct it, or leave the box empty for no values.</source>
+        <translation>%1 不是有效的 JSON：第 %3 行第 %4 列处出现 %2。请更正，或将该框留空表示不设任何值。</translation>
+    </message>
+    <message>
+        <source>%1 must be a JSON object of names and values, such as {&quot;batch&quot;: &quot;A001&quot;}.</source>
+        <translation>%1 必须是由名称和值组成的 JSON 对象，例如 {&quot;batch&quot;: &quot;A001&quot;}。</translation>
+    </message>
+    <message>
+        <source>Movement %1 was already subtracted from its roll; it is now archived and not subtracted again.</source>
+        <translation>变动 %1 已从其卷材中扣减；现已归档，不会再次扣减。</translation>
+    </message>
+    <message>
+        <source>No other operator can take over from &apos;%1&apos;: only the operator who handed over to you and users with no more permissions than yours are offered. Another operator is chosen by someone with the permission &quot;manage-users&quot;.</source>
+        <translation>没有其他操作员可以接替“%1”：只会列出将工作交接给您的操作员，以及权限不多于您的用户。其他操作员需由拥有权限 &quot;manage-users&quot; 的人选择。</translation>
+    </message>
+    <message>
+        <source>The operator was not switched: the switch could not be recorded in the audit trail %1.</source>
+        <translation>未切换操作员：无法将此次切换记录到审计日志 %1 中。</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>正在导出...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary export folder in %1.</source>
+        <translation>无法在 %1 中创建临时导出文件夹。</translation>
+    </message>
+    <message>
+        <source>Could not create the export folder %1.</source>
+        <translation>无法创建导出文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Could not write the exported files: %1</source>
+        <translation>无法写入导出的文件：%1</translation>
+    </message>
+    <message>
+        <source>JSON data: the &quot;records&quot; member must be an array of objects.</source>
+        <translation>JSON 数据：&quot;records&quot; 成员必须是对象数组。</translation>
+    </message>
+    <message>
+        <source>JSON data: record %1 is not an object.</source>
+        <translation>JSON 数据：记录 %1 不是对象。</translation>
+    </message>
+    <message>
+        <source>Estimated labels: %1 / 5000. Above the short-run target; confirmation will be required before queueing.</source>
+        <translation>预计标签数：%1 / 5000。超出短版目标；加入队列前需要确认。</translation>
+    </message>
+    <message>
+        <source>The hot folder configuration %1 names the intake folder %2, which no label server watches: the label server takes jobs only from %3. Open the Hotfolder Manager and save the configuration again.</source>
+        <translation>热文件夹配置 %1 指定的接收文件夹 %2 没有任何标签服务器监视：标签服务器只从 %3 接收作业。请打开热文件夹管理器并重新保存配置。</translation>
+    </message>
+    <message>
+        <source>The label server files the ticket with the run&apos;s record and prints nothing from it; Queue Render Job queues the labels to print.</source>
+        <translation>标签服务器会将作业单与本批次的记录一起归档，不会据此打印任何内容；“将渲染作业加入队列”会将要打印的标签加入队列。</translation>
+    </message>
+    <message>
+        <source>The label server does not hand off the route &quot;%1&quot;: it prints through the official printer driver or hands the job to the RIP. Choose one of those routes, export the labels for a PDF or TIFF handoff, or use Queue Ticket to queue the ticket alone.</source>
+        <translation>标签服务器不交接路线“%1”：它通过官方打印机驱动程序打印，或将作业交给 RIP。请选择这两种路线之一，导出标签以进行 PDF 或 TIFF 交接，或使用“将作业单加入队列”仅将作业单加入队列。</translation>
+    </message>
+    <message>
+        <source>This job is estimated at %1 labels, above the 5000-label short-run target. Queue it anyway?</source>
+        <translation>此作业预计有 %1 个标签，超出 5000 个标签的短版目标。仍要加入队列吗？</translation>
+    </message>
+    <message>
+        <source>The label server would refuse the render job: %1</source>
+        <translation>标签服务器会拒绝该渲染作业：%1</translation>
+    </message>
+    <message>
+        <source>not a CMYK output profile: %1</source>
+        <translation>不是 CMYK 输出配置文件：%1</translation>
+    </message>
+    <message>
+        <source>The selected file is not a TALV project version snapshot.</source>
+        <translation>所选文件不是 TALV 项目版本快照。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the incoming file could not be removed. Apply the movement again once that is possible: it is archived then, and not subtracted a second time.</source>
+        <translation>无法写入 %1，或无法删除接收文件。待问题解决后请再次应用该变动：届时它会被归档，且不会被再次扣减。</translation>
+    </message>
+    <message>
+        <source>The label is too small for this layout block: it needs a label of at least %1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a 203 dpi printer prints on 2 dots; here they would be %4 mm.</source>
+        <translation>标签对于此布局块而言太小：至少需要 %1 x %2 mm 的标签，其条形码的条宽才能至少达到 %3 mm（203 dpi 打印机以 2 个点打印此宽度）；此处条宽将为 %4 mm。</translation>
     </message>
 </context>
 <context>
@@ -8520,6 +8738,10 @@ Pos %8, %9 | Size %10 x %11 %12</source>
     <message>
         <source>Merge Format: %1</source>
         <translation>合并格式：%1</translation>
+    </message>
+    <message>
+        <source>Merge Source</source>
+        <translation>合并数据源</translation>
     </message>
 </context>
 <context>
@@ -9353,10 +9575,6 @@ Check write permissions on:
         <source>This direct print route uses the official OKI driver. Object-level white settings such as spot white, generated underprint, spread/choke, and per-object white density are not controlled by TALV RIP in this mode.</source>
         <translation>此直接打印路线使用 OKI 官方驱动程序。在此模式下，专色白、生成的白底、扩展/收缩和对象级白墨浓度等对象级白色设置不受 TALV RIP 控制。</translation>
     </message>
-    <message>
-        <source>Page %1, label %2: %3</source>
-        <translation>第 %1 页，标签 %2：%3</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
@@ -9382,6 +9600,10 @@ Check write permissions on:
     <message>
         <source>Sent %1 labels on %2 pages to %3.</source>
         <translation>已将 %1 个标签（%2 页）发送到 %3。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: no temporary file can be made beside it (%2).</source>
+        <translation>无法写入 %1：无法在同一位置创建临时文件（%2）。</translation>
     </message>
 </context>
 <context>
@@ -9964,16 +10186,6 @@ Retry it anyway?</source>
 仍要重试吗？</translation>
     </message>
     <message>
-        <source>The label server started rendering the job %1 at %2.
-If that render has already reached the print spool, the job prints although it is cancelled.
-
-Cancel it anyway?</source>
-        <translation>标签服务器已于 %2 开始渲染作业 %1。
-如果该渲染结果已进入打印假脱机，即使作业已取消，仍会打印。
-
-仍要取消吗？</translation>
-    </message>
-    <message>
         <source>Job file %1 is a link to a file outside its folder.</source>
         <translation>作业文件 %1 是指向其文件夹之外文件的链接。</translation>
     </message>
@@ -9992,6 +10204,60 @@ Cancel it anyway?</source>
     <message>
         <source>the label server is working on it</source>
         <translation>标签服务器正在处理它</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <translation>%1 未在 %2 ms 内响应</translation>
+    </message>
+    <message>
+        <source>%1 was killed by signal %2</source>
+        <translation>%1 被信号 %2 终止</translation>
+    </message>
+    <message>
+        <source>%1 exited with code %2</source>
+        <translation>%1 已退出，退出代码为 %2</translation>
+    </message>
+    <message>
+        <source>Could not ask the spooler: %1</source>
+        <translation>无法查询假脱机程序：%1</translation>
+    </message>
+    <message>
+        <source>The job %1 can no longer be cancelled: it may already have printed.
+%2</source>
+        <translation>作业 %1 已无法取消：它可能已经打印。
+%2</translation>
+    </message>
+    <message>
+        <source>The job %1 is in error or deleted already: there is nothing left to cancel.</source>
+        <translation>作业 %1 已出错或已被删除：没有可取消的内容。</translation>
+    </message>
+    <message>
+        <source>The job %1 is filed as done.</source>
+        <translation>作业 %1 已归档为完成。</translation>
+    </message>
+    <message>
+        <source>Parts of the job %1 may already have printed.</source>
+        <translation>作业 %1 的部分内容可能已经打印。</translation>
+    </message>
+    <message>
+        <source>Cancel moves these to error, and none of them prints:
+%1</source>
+        <translation>取消会将以下文件移至错误，它们都不会打印：
+%1</translation>
+    </message>
+    <message>
+        <source>These may already have printed and stay as they are:
+%1</source>
+        <translation>以下文件可能已经打印，将保持原样：
+%1</translation>
+    </message>
+    <message>
+        <source>Cancel the job?</source>
+        <translation>要取消该作业吗？</translation>
+    </message>
+    <message>
+        <source>The label server is sending a job to the printer right now; try again in a moment.</source>
+        <translation>标签服务器正在向打印机发送作业；请稍后重试。</translation>
     </message>
 </context>
 <context>
@@ -10315,6 +10581,17 @@ Cancel it anyway?</source>
     <message>
         <source>Please enter parameters for your two layouts.</source>
         <translation>请输入两种排版的参数。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UndoRedoModel</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
@@ -10761,6 +11038,14 @@ Cancel it anyway?</source>
         <source>The merge source kind &quot;%1&quot; is not available here (its plug-in is not installed or did not load); the merge source &quot;%2&quot; cannot be read.</source>
         <translation>合并数据源类型“%1”在此不可用（其插件未安装或未能加载）；无法读取合并数据源“%2”。</translation>
     </message>
+    <message>
+        <source>The data source plug-in &quot;%1&quot; could not read &quot;%2&quot;: %3</source>
+        <translation>数据源插件“%1”无法读取“%2”：%3</translation>
+    </message>
+    <message>
+        <source>Cannot read the merge source &quot;%1&quot;: the quoted field that starts on line %2 is never closed.</source>
+        <translation>无法读取合并数据源“%1”：从第 %2 行开始的带引号字段未闭合。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::ColorManagement</name>
@@ -10889,12 +11174,28 @@ Cancel it anyway?</source>
         <translation>字段“%2”的图像文件“%1”超过了 SVG 图像允许的 %3 MiB</translation>
     </message>
     <message>
-        <source>SVG image &quot;%1&quot; refers to &quot;%2&quot; outside it; only data: URIs are drawn</source>
-        <translation>SVG 图像“%1”引用了其外部的“%2”；仅绘制 data: URI</translation>
+        <source>SVG image &quot;%1&quot;</source>
+        <translation>SVG 图像“%1”</translation>
     </message>
     <message>
-        <source>Image file &quot;%1&quot; of field &quot;%2&quot; refers to &quot;%3&quot; outside it; only data: URIs are drawn</source>
-        <translation>字段“%2”的图像文件“%1”引用了其外部的“%3”；仅绘制 data: URI</translation>
+        <source>%1 holds SVG data: URIs nested more than %2 deep; flatten the drawing</source>
+        <translation>%1 包含嵌套超过 %2 层的 SVG data: URI；请将图形扁平化</translation>
+    </message>
+    <message>
+        <source>%1 holds a compressed SVG data: URI that is damaged or inflates beyond %2 MiB</source>
+        <translation>%1 包含已损坏或解压后超过 %2 MiB 的压缩 SVG data: URI</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt; of an SVG inside a data: URI; embed what it names in the drawing</source>
+        <translation>%1 在 data: URI 内 SVG 的 &lt;%3&gt; 中引用了其外部的“%2”；请将所引用的内容嵌入图形中</translation>
+    </message>
+    <message>
+        <source>%1 refers to &quot;%2&quot; outside it in &lt;%3&gt;; embed what it names in the drawing</source>
+        <translation>%1 在 &lt;%3&gt; 中引用了其外部的“%2”；请将所引用的内容嵌入图形中</translation>
+    </message>
+    <message>
+        <source>Image file &quot;%1&quot; of field &quot;%2&quot;</source>
+        <translation>字段“%2”的图像文件“%1”</translation>
     </message>
 </context>
 <context>
@@ -10902,6 +11203,49 @@ Cancel it anyway?</source>
     <message>
         <source>Text</source>
         <translation>文本</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::OutputProblem</name>
+    <message>
+        <source>Page %1, label %2</source>
+        <translation>第 %1 页，标签 %2</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Object %1 (%2 #%3), page %4, label %5</source>
+        <translation>对象 %1（%2 #%3），第 %4 页，标签 %5</translation>
+    </message>
+    <message>
+        <source>Record %1, object %2 (%3 #%4), page %5, label %6</source>
+        <translation>记录 %1，对象 %2（%3 #%4），第 %5 页，标签 %6</translation>
+    </message>
+    <message>
+        <source>barcode</source>
+        <translation>条形码</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>线条</translation>
     </message>
 </context>
 <context>
@@ -10937,6 +11281,17 @@ Cancel it anyway?</source>
     <message>
         <source>Printing to %1 did not complete.</source>
         <translation>打印到 %1 未完成。</translation>
+    </message>
+    <message>
+        <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
+        <translation>位置或尺寸超出任何纸张范围（距标签角 %1 mm）</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::model::SubstitutionField</name>
+    <message>
+        <source>The value &quot;%1&quot; of the field &quot;%2&quot; is not a number that the format %3 can print; correct the data or the format.</source>
+        <translation>字段“%2”的值“%1”不是格式 %3 可以打印的数字；请更正数据或格式。</translation>
     </message>
 </context>
 <context>

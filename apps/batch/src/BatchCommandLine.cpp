@@ -44,7 +44,7 @@ const OptionRow OPTIONS[] = {
     { "D", "define", QT_TRANSLATE_NOOP("main", "var>=<value"), nullptr,
         QT_TRANSLATE_NOOP("main", "Set user variable <var> to <value>") },
     { nullptr, "automation-job", QT_TRANSLATE_NOOP("main", "file"), nullptr,
-        QT_TRANSLATE_NOOP("main", "Render an TALV automation job JSON file.") },
+        QT_TRANSLATE_NOOP("main", "Render a TALV automation job JSON file.") },
     { nullptr, "automation-preview", nullptr, nullptr,
         QT_TRANSLATE_NOOP("main", "Print automation job record preview JSON without rendering.") },
     { nullptr, "automation-preview-limit", "n", "10",

@@ -39,11 +39,14 @@ void describeHolder(const QString &workspace, LabelServerManager::End *end)
     const talv::process::ServerLockInfo lock = talv::process::serverLockInfo(workspace);
     if (!lock.present || !lock.named)
         return;
-    const QString age = lock.ageMs < 0 ? LabelServerManager::tr("of unknown age") : ageText(lock.ageMs);
-    end->workspaceInUse = LabelServerManager::tr(
-        "the workspace %1 is in use by another label server (%2, pid %3 on host %4; its lock file %5 was written "
-        "%6 ago)")
-                              .arg(workspace, lock.program, QString::number(lock.pid), lock.host, lock.path, age);
+    const QString pid = QString::number(lock.pid);
+    end->workspaceInUse = lock.ageMs < 0
+        ? LabelServerManager::tr("the workspace %1 is in use by another label server (%2, pid %3 on host %4; the "
+                                 "age of its lock file %5 is unknown)")
+              .arg(workspace, lock.program, pid, lock.host, lock.path)
+        : LabelServerManager::tr("the workspace %1 is in use by another label server (%2, pid %3 on host %4; its "
+                                 "lock file %5 was written %6 ago)")
+              .arg(workspace, lock.program, pid, lock.host, lock.path, ageText(lock.ageMs));
     end->lockCanBeTakenOver = !lock.onThisHost && !lock.holderRunsHere();
     end->lockHost = lock.host;
 }

@@ -382,14 +382,14 @@ QString layoutBlockRefusal(const model::Model *model, const QString &id)
         (prints(libraryMm(middle)) ? high : low) = middle;
     }
     // Bars just under the least one are not given as that figure itself.
-    const QString shown = QString::number(module, 'f', 2);
+    const QString least = QString::number(MinAcceptedModuleMm, 'f', 2);
     return LibraryTexts::tr("The label is too small for this layout block: it needs a label of at least "
-                            "%1 x %2 mm, so that its barcode prints with bars of at least %3 mm (2 dots at "
-                            "203 dpi); here they would be %4 mm.")
+                            "%1 x %2 mm, so that its barcode prints with bars of at least %3 mm, which a "
+                            "203 dpi printer prints on 2 dots; here they would be %4 mm.")
         .arg(std::ceil(high - 1e-9))
         .arg(std::ceil(h.mm() - 1e-9))
-        .arg(MinPrintableModuleMm, 0, 'f', 2)
-        .arg(module, 0, 'f', shown == QString::number(MinPrintableModuleMm, 'f', 2) ? 3 : 2);
+        .arg(least)
+        .arg(module, 0, 'f', QString::number(module, 'f', 2) == least ? 3 : 2);
 }
 
 bool addLibraryLayoutBlock(model::Model *model, const QString &id)

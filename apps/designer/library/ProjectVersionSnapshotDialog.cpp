@@ -268,7 +268,7 @@ void ProjectVersionSnapshotDialog::compareWith()
     const QJsonObject reference = QJsonDocument::fromJson(bytes).object();
     if (reference.value(QStringLiteral("format")).toString()
         != QLatin1String("TALV_PROJECT_VERSION_SNAPSHOT")) {
-        warn(LibraryTexts::tr("The selected file is not an TALV project version snapshot."));
+        warn(LibraryTexts::tr("The selected file is not a TALV project version snapshot."));
         return;
     }
     SnapshotComparisonDialog comparison(mHost, compareVersionSnapshots(reference, mSnapshot, path), this);

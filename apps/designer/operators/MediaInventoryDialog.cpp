@@ -570,7 +570,7 @@ void MediaInventoryDialog::applyInventoryMovement()
             OperatorTexts::tr("The stock was updated, but the movement could not be archived cleanly.")
                 + QLatin1Char('\n')
                 + OperatorTexts::tr("%1 could not be written, or the incoming file could not be removed. Apply "
-                                    "the movement again once it can: it is archived then, and not subtracted "
+                                    "the movement again once that is possible: it is archived then, and not subtracted "
                                     "a second time.")
                       .arg(result.detail));
         refreshMediaInventory();

@@ -354,7 +354,7 @@ bool validateProcessingJob(const QJsonObject &job, QString *error)
         return true;
     }
     if (!file.fileName().endsWith(QLatin1String(".job.json"))) {
-        setError(error, QStringLiteral("file print processing job must be an TALV_FILE_PRINT_JOB sidecar."));
+        setError(error, QStringLiteral("file print processing job must be a TALV_FILE_PRINT_JOB sidecar."));
         return false;
     }
     QJsonObject sidecar;

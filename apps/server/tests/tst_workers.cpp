@@ -118,7 +118,7 @@ private slots:
             << none << "";
         QTest::newRow("sidecar ok") << "sidecar" << QByteArray("%PDF") << none << "";
         QTest::newRow("sidecar name") << "badname" << QByteArray("%PDF") << none
-                                      << "file print processing job must be an TALV_FILE_PRINT_JOB sidecar.";
+                                      << "file print processing job must be a TALV_FILE_PRINT_JOB sidecar.";
         QTest::newRow("sidecar format") << "sidecar" << QByteArray("%PDF") << QJsonObject{{"format", "TALV_RIP_JOB"}}
                                         << "file print processing job has unsupported format.";
         QTest::newRow("not ready") << "sidecar" << QByteArray("%PDF") << QJsonObject{{"payloadReady", "true"}}

@@ -263,8 +263,8 @@ void LibraryAssetsTest::gs1BlockOnSmallLabel()
     QCOMPARE(fx.ui.calls.first().icon, QMessageBox::Warning);
     QCOMPARE(fx.ui.calls.first().text,
         QStringLiteral("The label is too small for this layout block: it needs a label of at least %1 mm, so "
-                       "that its barcode prints with bars of at least 0.25 mm (2 dots at 203 dpi); here they "
-                       "would be %2 mm.")
+                       "that its barcode prints with bars of at least 0.24 mm, which a 203 dpi printer prints on "
+                       "2 dots; here they would be %2 mm.")
             .arg(needed, bars));
 }
 

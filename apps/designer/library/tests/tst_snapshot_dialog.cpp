@@ -337,7 +337,7 @@ void SnapshotDialogTest::compareWith()
     dialog.compareWith();
     dialog.compareWith();
     QCOMPARE(fx.ui.messages(),
-        (QStringList { "The selected file is not an TALV project version snapshot.",
+        (QStringList { "The selected file is not a TALV project version snapshot.",
             "Could not read snapshot file:\n" + reference + ".gone" }));
     QCOMPARE(fx.ui.callsOf(QStringLiteral("open")).first().text, mHistory);
 
