@@ -348,7 +348,11 @@ private slots:
         QVERIFY(late.open(QIODevice::Append));
         late.write(whole.mid(whole.size() / 2));
         late.close();
-        QVERIFY(ServerProcess::waitFor([&] { return readJson(error + QStringLiteral("/quiet.json")).contains(QStringLiteral("error")); }, 5000));
+        // The job is rewritten with its reason, then the record beside it goes: both, in time.
+        QVERIFY(ServerProcess::waitFor([&] {
+            return readJson(error + QStringLiteral("/quiet.json")).contains(QStringLiteral("error"))
+                && !QFile::exists(error + QStringLiteral("/.quiet.json.unparsed"));
+        }, 5000));
         const QJsonObject completed = readJson(error + QStringLiteral("/quiet.json"));
         QVERIFY2(completed.value(QStringLiteral("error")).toString().contains(QLatin1String("It was completed after it had been filed here")),
                  qPrintable(completed.value(QStringLiteral("error")).toString()));
