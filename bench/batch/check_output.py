@@ -98,8 +98,9 @@ def main(source, pdf, reference):
     if not fonts or unembedded:
         problems.append("fonts not embedded: %s" % (", ".join(unembedded) or "no fonts"))
     if reference:
-        names = sorted(line.split()[0] for line in fonts)
-        if names != sorted(line.split()[0] for line in run("pdffonts", reference).stdout.splitlines()[2:]):
+        # The same fonts; a file written in parts embeds them once per part.
+        names = sorted(set(line.split()[0] for line in fonts))
+        if names != sorted(set(line.split()[0] for line in run("pdffonts", reference).stdout.splitlines()[2:])):
             problems.append("fonts differ from the reference")
 
     check = run("qpdf", "--check", pdf)

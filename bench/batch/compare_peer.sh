@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The sheet job of sheet-3x10.talv (US Letter 3 x 10, two text fields, a Code 128 and a counter
-# on every label) for 5000 and 50,000 labels: talv-label-batch against the reportlab script
-# peer_reportlab.py drawing the same sheets from the same CSV, each timed as a whole process
-# with its peak resident size. With TALV_BASELINE_BIN naming the bin folder of an earlier
-# build, its talv-label-batch runs too, and this build's output must have its text and its
-# pixels. Every output is checked to be the whole job (check_output.py); a failed check fails
-# the script.
+# on every label) for 5000 and 50,000 labels: talv-label-batch on the machine's cores against
+# the reportlab script peer_reportlab.py drawing the same sheets from the same CSV, and against
+# itself on one thread (TALV_RENDER_THREADS=1), each timed as a whole process with its peak
+# resident size. With TALV_BASELINE_BIN naming the bin folder of an earlier build, its
+# talv-label-batch runs too. Every output is checked to be the whole job (check_output.py), and
+# the parallel output to have the text and the pixels of the one-thread run (and that one those
+# of the earlier build); a failed check fails the script.
 #
-# Every program runs on the same CPU: BENCH_CPUS (a taskset list), or else the quietest CPU
-# over a second before the runs. Runs are interleaved and the medians reported.
+# The programs may use every CPU; BENCH_CPUS (a taskset list) confines them all to those. Runs
+# are interleaved and the medians reported, with the machine's load before and after.
 #
 # usage: compare_peer.sh [BIN_DIR]   (default: the build folder's bin)
 set -euo pipefail
@@ -36,25 +37,19 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-programs=("after:$bin/talv-label-batch")
+programs=("onethread:env TALV_RENDER_THREADS=1 $bin/talv-label-batch" "after:$bin/talv-label-batch")
 if [ -n "${TALV_BASELINE_BIN:-}" ]; then
     programs=("before:$TALV_BASELINE_BIN/talv-label-batch" "${programs[@]}")
 fi
 
-# The CPU that was idle the longest over one second.
-quietest_cpu() {
-    local before after
-    before="$(grep '^cpu[0-9]' /proc/stat)"
-    sleep 1
-    after="$(grep '^cpu[0-9]' /proc/stat)"
-    paste -d' ' <(echo "$before") <(echo "$after") | awk '{ n = NF / 2; idle = $(n + 5) - $5; print idle, substr($1, 4) }' \
-        | sort -k1,1nr | head -1 | cut -d' ' -f2
-}
-cpus="${BENCH_CPUS:-$(quietest_cpu)}"
+pin=()
+if [ -n "${BENCH_CPUS:-}" ]; then
+    pin=(taskset -c "$BENCH_CPUS")
+fi
 
 # One timed run: wall seconds and peak kilobytes to stdout.
 timed() {
-    /usr/bin/time -f "%e %M" -o "$work/time" taskset -c "$cpus" "$@" >/dev/null 2>"$work/stderr" || {
+    /usr/bin/time -f "%e %M" -o "$work/time" "${pin[@]}" "$@" >/dev/null 2>"$work/stderr" || {
         echo "failed: $*" >&2
         cat "$work/stderr" >&2
         return 1
@@ -65,7 +60,7 @@ timed() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 status=0
-echo "machine load before the runs: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs; runs on CPU $cpus"
+echo "machine load before the runs: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs; runs on CPUs ${BENCH_CPUS:-all}"
 printf '%-8s %-8s %10s %12s %14s %10s\n' labels program "median s" "labels/s" "us per label" "peak MB"
 for labels in 5000 50000; do
     runs=$runs_small
@@ -94,7 +89,8 @@ PY
             if [ "$name" = peer ]; then
                 result="$(timed $command "$job/labels.csv" "$out")" || exit 1
             else
-                result="$(timed "$command" -o "$out" "$job/sheet.talv")" || exit 1
+                # shellcheck disable=SC2086 # the command is a program with its environment
+                result="$(timed $command -o "$out" "$job/sheet.talv")" || exit 1
             fi
             echo "$result" >>"$job/$name.times"
         done
@@ -107,12 +103,13 @@ PY
         awk -v l="$labels" -v n="$name" -v s="$s" -v kb="$kb" \
             'BEGIN { printf "%-8s %-8s %10.2f %12.0f %14.0f %10.1f\n", l, n, s, l / s, s * 1e6 / l, kb / 1024 }'
     done
-    awk -v l="$labels" -v p="${seconds[peer]}" -v a="${seconds[after]}" -v b="${seconds[before]:-0}" \
-        'BEGIN { printf "%-8s peer / after: %.2f times", l, p / a; if (b > 0) printf ", before / after: %.2f times", b / a; printf "\n" }'
+    awk -v l="$labels" -v p="${seconds[peer]}" -v a="${seconds[after]}" -v o="${seconds[onethread]}" -v b="${seconds[before]:-0}" \
+        'BEGIN { printf "%-8s peer / after: %.2f times, one thread / after: %.2f times", l, p / a, o / a; if (b > 0) printf ", before / after: %.2f times", b / a; printf "\n" }'
     for entry in "${entries[@]}"; do
         name="${entry%%:*}"
         reference=()
-        [ "$name" = after ] && [ -f "$job/before.pdf" ] && reference=("$job/before.pdf")
+        [ "$name" = after ] && reference=("$job/onethread.pdf")
+        [ "$name" = onethread ] && [ -f "$job/before.pdf" ] && reference=("$job/before.pdf")
         "$python" "$here/check_output.py" "$job/labels.csv" "$job/$name.pdf" "${reference[@]}" || status=1
     done
     unset seconds

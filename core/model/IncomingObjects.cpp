@@ -100,6 +100,7 @@ void addIncomingObjects(Model *model, const QList<ModelObject *> &objects, const
         object->setGroupId(newGroupIds.value(group));
     }
 
+    const Model::ChangeBatch batch(model);
     model->unselectAll();
     for (ModelObject *object : objects) {
         model->addObject(object);

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QtDebug>
 #include <algorithm>
+#include <utility>
 
 namespace quorvel::model {
 
@@ -131,8 +132,46 @@ void Model::clearModified()
 void Model::markChanged()
 {
     mModified = true;
+    if (mChangeBatchDepth > 0) {
+        mContentChangePending = true;
+        return;
+    }
     emit modifiedChanged();
     emit changed();
+}
+
+void Model::markSelectionChanged()
+{
+    if (mChangeBatchDepth > 0) {
+        mSelectionChangePending = true;
+        return;
+    }
+    emit selectionChanged();
+}
+
+void Model::endChangeBatch()
+{
+    if (--mChangeBatchDepth > 0)
+        return;
+    const bool content = std::exchange(mContentChangePending, false);
+    const bool selection = std::exchange(mSelectionChangePending, false);
+    if (content) {
+        emit modifiedChanged();
+        emit changed();
+    }
+    if (selection)
+        emit selectionChanged();
+}
+
+Model::ChangeBatch::ChangeBatch(Model *model)
+    : mModel(model)
+{
+    ++mModel->mChangeBatchDepth;
+}
+
+Model::ChangeBatch::~ChangeBatch()
+{
+    mModel->endChangeBatch();
 }
 
 void Model::setFileName(const QString &fileName)

@@ -36,7 +36,8 @@ class ModelObject;
 //
 // Every change of content sets the modified flag and emits modifiedChanged(), then
 // changed(), then any more specific signal. The selection is the set of objects whose
-// selected flag is set; it is not content.
+// selected flag is set; it is not content. Inside a ChangeBatch the content signals and
+// selectionChanged() are held back and emitted once each when the batch ends.
 //
 // save() gives a complete, independent snapshot (deep copies of objects and variables)
 // that shares only the merge source; restore() resets the document from one.
@@ -47,6 +48,23 @@ class Model : public QObject
 public:
     Model();
     ~Model() override;
+
+    // While one lives, the changes of the document and of its objects set the modified flag at
+    // once but hold their signals back: when the outermost batch ends, modifiedChanged() and
+    // changed() follow once if the content changed, then selectionChanged() once if the
+    // selection did. An edit of a thousand objects is one change for every view, not a
+    // thousand. Batches nest.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(Model *model);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+    private:
+        Model *mModel;
+    };
 
     // Snapshots
     Model *save() const;
@@ -204,6 +222,9 @@ public slots:
 private:
     // Sets the flag and emits modifiedChanged(), changed(): the tail of every content change.
     void markChanged();
+    // selectionChanged(), or noted for the end of the batch.
+    void markSelectionChanged();
+    void endChangeBatch();
     // The content part of restore() and restoreContent(), without signals.
     void copyContent(const Model *savedModel);
     void connectObject(ModelObject *object);
@@ -221,6 +242,9 @@ private:
     // Object ids are numbered per document, in the order objects join it, never reused within it.
     int mNextObjectId = 0;
     bool mModified = true;
+    int mChangeBatchDepth = 0;
+    bool mContentChangePending = false;
+    bool mSelectionChangePending = false;
     QString mFileName;
     Template mTmplate;
     bool mRotate = false;

@@ -4,6 +4,8 @@
 #include "model/ColorNode.h"
 #include "model/ModelObject.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,34 +48,35 @@ void moveAlong(ModelObject *object, bool horizontal, double delta)
 void Model::selectObject(ModelObject *object)
 {
     object->select();
-    emit selectionChanged();
+    markSelectionChanged();
 }
 
 void Model::unselectObject(ModelObject *object)
 {
     object->unselect();
-    emit selectionChanged();
+    markSelectionChanged();
 }
 
 void Model::selectObjects(const QList<ModelObject *> &objects)
 {
+    const QSet<const ModelObject *> chosen(objects.cbegin(), objects.cend());
     for (ModelObject *object : std::as_const(mObjectList))
-        object->select(objects.contains(object));
-    emit selectionChanged();
+        object->select(chosen.contains(object));
+    markSelectionChanged();
 }
 
 void Model::selectAll()
 {
     for (ModelObject *object : std::as_const(mObjectList))
         object->select(object->isVisible());
-    emit selectionChanged();
+    markSelectionChanged();
 }
 
 void Model::unselectAll()
 {
     for (ModelObject *object : std::as_const(mObjectList))
         object->unselect();
-    emit selectionChanged();
+    markSelectionChanged();
 }
 
 void Model::selectRegion(const Region &region)
@@ -89,7 +92,7 @@ void Model::selectRegion(const Region &region)
         if (e.x1() >= left && e.x2() <= right && e.y1() >= top && e.y2() <= bottom)
             object->select();
     }
-    emit selectionChanged();
+    markSelectionChanged();
 }
 
 bool Model::isSelectionEmpty() const
@@ -174,14 +177,21 @@ void Model::selectCurrentGroup()
 void Model::deleteSelection()
 {
     const QList<ModelObject *> selection = getSelection();
-    for (ModelObject *object : selection)
-        deleteObject(object);
+    // One pass over the list, not one search per deleted object.
+    mObjectList.removeIf([](const ModelObject *object) { return object->isSelected(); });
+    pruneUnusedGroupNames();
+    for (ModelObject *object : selection) {
+        object->unselect();
+        disconnect(object, nullptr, this, nullptr);
+        delete object;
+    }
     markChanged();
-    emit selectionChanged();
+    markSelectionChanged();
 }
 
 void Model::duplicateSelection()
 {
+    const ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     QList<ModelObject *> clones;
     for (const ModelObject *object : selection) {
@@ -195,6 +205,7 @@ void Model::duplicateSelection()
 
 void Model::groupSelection()
 {
+    const ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.size() < 2)
         return;
@@ -209,6 +220,7 @@ void Model::groupSelection()
 
 void Model::ungroupSelection()
 {
+    const ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.isEmpty())
         return;
@@ -249,20 +261,16 @@ void Model::lowerSelection()
 
 void Model::raiseSelectionToTop()
 {
-    const QList<ModelObject *> selection = getSelection();
-    for (ModelObject *object : selection)
-        mObjectList.removeOne(object);
-    mObjectList.append(selection);
+    std::stable_partition(
+        mObjectList.begin(), mObjectList.end(), [](const ModelObject *object) { return !object->isSelected(); });
     markChanged();
 }
 
 void Model::lowerSelectionToBottom()
 {
     // The selected objects keep their order among themselves, as raising to the top does.
-    const QList<ModelObject *> selection = getSelection();
-    for (ModelObject *object : selection)
-        mObjectList.removeOne(object);
-    mObjectList = selection + mObjectList;
+    std::stable_partition(
+        mObjectList.begin(), mObjectList.end(), [](const ModelObject *object) { return object->isSelected(); });
     markChanged();
 }
 
@@ -270,6 +278,7 @@ void Model::lowerSelectionToBottom()
 
 void Model::rotateSelection(double thetaDegs)
 {
+    const ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->rotate(thetaDegs);
     markChanged();
@@ -287,6 +296,7 @@ void Model::rotateSelectionRight()
 
 void Model::flipSelectionHoriz()
 {
+    const ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->flipHoriz();
     markChanged();
@@ -294,6 +304,7 @@ void Model::flipSelectionHoriz()
 
 void Model::flipSelectionVert()
 {
+    const ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->flipVert();
     markChanged();
@@ -301,6 +312,7 @@ void Model::flipSelectionVert()
 
 void Model::moveSelection(Distance dx, Distance dy)
 {
+    const ChangeBatch batch(this);
     for (ModelObject *object : getSelection())
         object->setPositionRelative(dx, dy);
     markChanged();
@@ -310,6 +322,7 @@ void Model::moveSelection(Distance dx, Distance dy)
 
 void Model::alignSelectionEdge(Edge edge)
 {
+    const ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.size() < 2)
         return;
@@ -333,6 +346,7 @@ void Model::alignSelectionEdge(Edge edge)
 
 void Model::alignSelectionCenter(Axis axis)
 {
+    const ChangeBatch batch(this);
     const QList<ModelObject *> selection = getSelection();
     if (selection.size() < 2)
         return;
@@ -396,6 +410,7 @@ void Model::alignSelectionVCenter()
 
 void Model::centerSelectionOnLabel(bool horizontal, bool vertical)
 {
+    const ChangeBatch batch(this);
     const double labelW = w().pt();
     const double labelH = h().pt();
     for (ModelObject *object : getSelection()) {
@@ -426,6 +441,7 @@ void Model::centerSelection()
 
 void Model::distributeSelectionCenters(Axis axis)
 {
+    const ChangeBatch batch(this);
     const bool horizontal = axis == Axis::Horizontal;
     QList<SelectionExtent> list;
     for (ModelObject *object : getSelection())
@@ -448,6 +464,7 @@ void Model::distributeSelectionCenters(Axis axis)
 
 void Model::distributeSelectionGaps(Axis axis)
 {
+    const ChangeBatch batch(this);
     const bool horizontal = axis == Axis::Horizontal;
     QList<SelectionExtent> list;
     for (ModelObject *object : getSelection())
@@ -509,66 +526,77 @@ template<typename Setter> void forEachSelected(const QList<ModelObject *> &objec
 
 void Model::setSelectionFontFamily(const QString &fontFamily)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setFontFamily(fontFamily); });
     markChanged();
 }
 
 void Model::setSelectionFontSize(double fontSize)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setFontSize(fontSize); });
     markChanged();
 }
 
 void Model::setSelectionFontWeight(QFont::Weight fontWeight)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setFontWeight(fontWeight); });
     markChanged();
 }
 
 void Model::setSelectionFontItalicFlag(bool fontItalicFlag)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setFontItalicFlag(fontItalicFlag); });
     markChanged();
 }
 
 void Model::setSelectionTextHAlign(Qt::Alignment textHAlign)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setTextHAlign(textHAlign); });
     markChanged();
 }
 
 void Model::setSelectionTextVAlign(Qt::Alignment textVAlign)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setTextVAlign(textVAlign); });
     markChanged();
 }
 
 void Model::setSelectionTextLineSpacing(double textLineSpacing)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setTextLineSpacing(textLineSpacing); });
     markChanged();
 }
 
 void Model::setSelectionTextColorNode(const ColorNode &textColorNode)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setTextColorNode(textColorNode); });
     markChanged();
 }
 
 void Model::setSelectionLineWidth(Distance lineWidth)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setLineWidth(lineWidth); });
     markChanged();
 }
 
 void Model::setSelectionLineColorNode(const ColorNode &lineColorNode)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setLineColorNode(lineColorNode); });
     markChanged();
 }
 
 void Model::setSelectionFillColorNode(const ColorNode &fillColorNode)
 {
+    const ChangeBatch batch(this);
     forEachSelected(mObjectList, [&](ModelObject *o) { o->setFillColorNode(fillColorNode); });
     markChanged();
 }

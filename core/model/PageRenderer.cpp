@@ -285,6 +285,18 @@ void PageRenderer::ensureWalkCache() const
     mWalkValid = true;
 }
 
+void PageRenderer::adoptWalk(const PageRenderer &from, int page) const
+{
+    // What ensureWalkCache() builds, taken from a renderer of an equal document: the records
+    // are shared, not listed again.
+    mBaseVariables = *mModel->constVariables();
+    mBaseRecords = from.mBaseRecords;
+    mSelectedRecords = from.mSelectedRecords;
+    mSelectedRecordNumbers = from.mSelectedRecordNumbers;
+    mPageStarts = from.mPageStarts.mid(0, std::min<qsizetype>(from.mPageStarts.size(), page + 1));
+    mWalkValid = from.mWalkValid;
+}
+
 void PageRenderer::advanceVariables(Variables *variables, int item) const
 {
     variables->incrementVariablesOnItem();
@@ -541,34 +553,41 @@ QList<OutputProblem> PageRenderer::problems() const
 
 bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
 {
+    // Problems are those of this run only.
+    mSourceProblem.clear();
+    mPageProblems.clear();
+    return printPages(printer, 0, mNPages - 1, printerDescription(printer), errorMessage);
+}
+
+bool PageRenderer::printPages(QPagedPaintDevice *device, int firstPage, int lastPage, const QString &description,
+    QString *errorMessage) const
+{
     if (!mModel)
         return fail(errorMessage, tr("There is no label document to print."));
     const QRectF page = pageRect();
     if (page.width() <= 0 || page.height() <= 0)
         return fail(errorMessage, tr("The template \"%1\" has no page size.").arg(mModel->tmplate()->name()));
 
+    auto *printer = dynamic_cast<QPrinter *>(device);
     const QPageSize pageSize(page.size(), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    if (!printer->setPageSize(pageSize))
+    if (!device->setPageSize(pageSize))
         return fail(errorMessage,
             tr("%1 does not accept the page size %2 x %3 pt.")
-                .arg(printerDescription(printer), QString::number(page.width()),
-                    QString::number(page.height())));
-    printer->setFullPage(true);
-    if (!printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point))
-        return fail(
-            errorMessage, tr("%1 does not accept zero page margins.").arg(printerDescription(printer)));
+                .arg(description, QString::number(page.width()), QString::number(page.height())));
+    if (printer)
+        printer->setFullPage(true);
+    if (!device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point))
+        return fail(errorMessage, tr("%1 does not accept zero page margins.").arg(description));
 
-    // Problems are those of this run only.
-    mSourceProblem.clear();
-    mPageProblems.clear();
     // A run without pages still tells why, when its records could not be read.
     noteSourceProblem();
-    if (mNPages < 1)
+    if (mNPages < 1 || lastPage < firstPage)
         return true;
 
+    const auto failed = [printer] { return printer && printerFailed(printer); };
     QPainter painter;
-    if (!painter.begin(printer))
-        return fail(errorMessage, tr("Cannot start printing to %1.").arg(printerDescription(printer)));
+    if (!painter.begin(device))
+        return fail(errorMessage, tr("Cannot start printing to %1.").arg(description));
     // Qt's PDF engine starts from a pen and brush of its own, and the painter hands on only
     // changes from its default ones: a first stroke with the default pen (black, 1 pt) would be
     // drawn as the engine's hairline. Changing both once makes the first drawing hand them on.
@@ -579,28 +598,44 @@ bool PageRenderer::print(QPrinter *printer, QString *errorMessage) const
     // Points to device pixels at the device's own resolution. The paper's size in device pixels
     // is of a page rounded to whole points, so it would scale a page of fractional points (a
     // 118 mm sheet) a little short, and its labels would drift from their places.
-    painter.scale(printer->logicalDpiX() / 72.0, printer->logicalDpiY() / 72.0);
+    painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
 
-    for (int i = 0; i < mNPages; ++i) {
-        if (i > 0 && !printer->newPage()) {
+    for (int i = firstPage; i <= lastPage; ++i) {
+        if (i > firstPage && !device->newPage()) {
             painter.end();
             return fail(errorMessage,
-                tr("Cannot start page %1 of %2 on %3.")
-                    .arg(i + 1)
-                    .arg(mNPages)
-                    .arg(printerDescription(printer)));
+                tr("Cannot start page %1 of %2 on %3.").arg(i + 1).arg(mNPages).arg(description));
         }
         printPage(&painter, i);
-        if (printerFailed(printer)) {
+        if (failed()) {
             painter.end();
             return fail(errorMessage,
                 tr("Printing to %1 failed on page %2 of %3.")
-                    .arg(printerDescription(printer), QString::number(i + 1), QString::number(mNPages)));
+                    .arg(description, QString::number(i + 1), QString::number(mNPages)));
         }
     }
-    if (!painter.end() || printerFailed(printer))
-        return fail(errorMessage, tr("Printing to %1 did not complete.").arg(printerDescription(printer)));
+    if (!painter.end() || failed())
+        return fail(errorMessage, tr("Printing to %1 did not complete.").arg(description));
     return true;
+}
+
+void PageRenderer::walkTo(int page) const
+{
+    if (!mModel || mNCopies < 1 || mNLabelsPerPage <= 0 || mNItems <= 0 || page < 0)
+        return;
+    ensureWalkCache();
+    if (page < mPageStarts.size())
+        return;
+    Variables variables;
+    static_cast<QMap<QString, Variable> &>(variables) = mPageStarts.last().variables;
+    for (int item = mPageStarts.last().item; item < mNItems; ++item) {
+        const int itemPage = position(item) / mNLabelsPerPage;
+        while (mPageStarts.size() <= itemPage)
+            mPageStarts.append(PageStart { item, variables });
+        if (itemPage > page)
+            return;
+        advanceVariables(&variables, item);
+    }
 }
 
 } // namespace quorvel::model

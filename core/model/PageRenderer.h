@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -97,6 +98,17 @@ public:
     // naming the printer or file, when the printer cannot take the page size, cannot be
     // opened, refuses a new page or ends in an error state.
     bool print(QPrinter *printer, QString *errorMessage = nullptr) const;
+    // Writes every page into the PDF file at `path`, as print() onto a printer that writes PDF
+    // does, on up to `threads` threads: each paints a run of pages with a copy of the document
+    // of its own into a part file beside `path`, and the parts are joined in page order. The
+    // pages and their text are those of print(), and problems() tells those of every page. With
+    // one thread it is print() onto such a printer. False, with a message naming the file, when
+    // a part or the file cannot be written.
+    bool printPdf(const QString &path, int threads, QString *errorMessage = nullptr) const;
+    // The threads printPdf() takes for a run of this many pages: one per core, fewer for a short
+    // run (a part of fewer than two pages is not worth its thread). The environment variable
+    // TALV_RENDER_THREADS, when it holds a number from 1, sets the count instead.
+    static int pdfThreadsFor(int pages);
     // Paints one page onto a painter that maps points to its device; draws only crop marks,
     // labels and outlines, and leaves the painter's state as it found it.
     void printPage(QPainter *painter, int page) const;
@@ -146,6 +158,15 @@ private:
     };
 
     int position(int item) const;
+    // Pages firstPage to lastPage onto a device that prints pages (a printer, a PDF writer).
+    bool printPages(QPagedPaintDevice *device, int firstPage, int lastPage, const QString &description,
+        QString *errorMessage) const;
+    // Knows the variables at the start of every page up to `page`, without painting.
+    void walkTo(int page) const;
+    // The walk of `from` (a renderer of a copy of this document) up to `page`, as if this one
+    // had walked there.
+    void adoptWalk(const PageRenderer &from, int page) const;
+    bool printPdfInParts(const QString &path, int threads, QString *errorMessage) const;
     // Walks the run from the nearest known page start up to the end of lastPage, advancing the
     // variables, and calls visit for every label on the pages first to last: the one walk of
     // printPage() and labels(). Stops early when the records changed behind its back.

@@ -84,7 +84,11 @@ bool printAndCommit(const quorvel::model::PageRenderer &renderer, QPrinter &prin
         return false;
     }
     QString printError;
-    bool good = renderer.print(&printer, &printError);
+    // A file is painted on the machine's cores, in parts joined in page order; a printer takes
+    // its pages from one painter.
+    const int threads = output ? quorvel::model::PageRenderer::pdfThreadsFor(renderer.nPages()) : 1;
+    bool good = threads > 1 ? renderer.printPdf(output->writePath(), threads, &printError)
+                            : renderer.print(&printer, &printError);
     if (!good) {
         // The printer wrote to the hidden temporary sibling; the user knows the output's name.
         if (output && !output->isDirect())

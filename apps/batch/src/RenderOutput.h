@@ -22,7 +22,8 @@ void reportCounts(const quorvel::model::PageRenderer &renderer);
 // painter that fails, a printer left in an error state, every problem the renderer reports
 // and an output that is missing or empty each write an "Error:" line; then nothing is put in
 // place (an older output survives) and the result is false. Without an output file the pages
-// are painted once beforehand, so that a printer is sent nothing that has a problem.
+// are painted once beforehand, so that a printer is sent nothing that has a problem. A file is
+// written on the machine's cores (PageRenderer::printPdf); the printer then only names it.
 bool printAndCommit(const quorvel::model::PageRenderer &renderer, QPrinter &printer, OutputFile *output);
 
 } // namespace talv::batch

@@ -435,18 +435,18 @@ void MainWindow::onModifiedChanged()
 void MainWindow::onSelectionChanged()
 {
     if (!mObjectListUpdating)
-        refreshObjectList();
+        scheduleObjectListRefresh();
     manageActions();
 }
 
 void MainWindow::onLabelChanged()
 {
-    refreshObjectList();
+    scheduleObjectListRefresh();
 }
 
 void MainWindow::onUndoRedoChanged()
 {
-    refreshObjectList();
+    scheduleObjectListRefresh();
     manageActions();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "templates/Point.h"
+#include "templates/Units.h"
 
 #include <QHash>
 #include <QIcon>
@@ -257,6 +258,11 @@ public:
     bool objectContributesWhiteInk(const model::ModelObject *object) const;
     QString objectListLabel(const model::ModelObject *object, int modelIndex) const;
     QString objectListToolTip(const model::ModelObject *object, int modelIndex) const;
+    // The same in the given units, with the row text already made: what a rebuild uses, which
+    // reads the units setting once for all its rows.
+    QString objectListLabel(const model::ModelObject *object, int modelIndex, const model::Units &units) const;
+    QString objectListToolTip(const model::ModelObject *object, const QString &label,
+        const model::Units &units) const;
     QString objectListGroupDisplayName(int groupId) const;
     static QColor objectListGroupColor(int groupId);
     QIcon objectListIcon(const model::ModelObject *object) const;
@@ -310,7 +316,11 @@ public:
 public slots:
     void manageActions();
     void setTitle();
+    // Rebuilds the list now.
     void refreshObjectList();
+    // Rebuilds the list once the event loop is free: the document's signals of one edit (the
+    // checkpoint, the change, the selection) then cost one rebuild, not one each.
+    void scheduleObjectListRefresh();
     void setObjectToolsPanelVisible(bool visible);
 
     // File
@@ -521,6 +531,9 @@ private:
     void toggleTargetsLock(const QList<model::ModelObject *> &targets);
     void runGroupCommand(const QString &checkpoint, bool visibility, bool value);
     void selectGuarded(const QList<model::ModelObject *> &objects);
+    // Commands that read the rows (the shown objects, the selected rows) first bring them up
+    // to date when a rebuild is still to come.
+    void flushObjectListRefresh();
     void removeAutoSaveCopy();
     // What an output command takes from this window.
     OutputCommandContext outputContext();
@@ -594,6 +607,7 @@ private:
     QString mRecoveredName;
 
     bool mObjectListUpdating = false;
+    bool mObjectListRefreshPending = false;
     bool mFocusFileToolBar = true;
     bool mFocusPagesBar = true;
     bool mFocusEditorToolBar = true;

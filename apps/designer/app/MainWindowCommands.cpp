@@ -669,9 +669,12 @@ void MainWindow::objectsHideUnselected()
 {
     if (!beginEdit(tr("Hide Unselected"), tr("Hide Unselected"), true))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (!object->isSelected() && object->isVisible())
-            object->setVisible(false);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (!object->isSelected() && object->isVisible())
+                object->setVisible(false);
+        }
     }
     refreshObjectList();
     manageActions();
@@ -681,9 +684,12 @@ void MainWindow::objectsShowAllObjects()
 {
     if (!beginEdit(tr("Show All Objects"), tr("Show All Objects")))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (!object->isVisible())
-            object->setVisible(true);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (!object->isVisible())
+                object->setVisible(true);
+        }
     }
     refreshObjectList();
     manageActions();
@@ -693,9 +699,12 @@ void MainWindow::objectsLockUnselected()
 {
     if (!beginEdit(tr("Lock Unselected"), tr("Lock Unselected"), true))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (!object->isSelected() && !object->isLocked())
-            object->setLocked(true);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (!object->isSelected() && !object->isLocked())
+                object->setLocked(true);
+        }
     }
     refreshObjectList();
     manageActions();
@@ -705,9 +714,12 @@ void MainWindow::objectsUnlockAllObjects()
 {
     if (!beginEdit(tr("Unlock All Objects"), tr("Unlock All Objects")))
         return;
-    for (ModelObject *object : mModel->objectList()) {
-        if (object->isLocked())
-            object->setLocked(false);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : mModel->objectList()) {
+            if (object->isLocked())
+                object->setLocked(false);
+        }
     }
     refreshObjectList();
     manageActions();

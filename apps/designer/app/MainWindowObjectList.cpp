@@ -139,25 +139,42 @@ QToolButton *iconButton(const char *icon, const QString &toolTip, QWidget *paren
     return button;
 }
 
+// The texts of one object's row, made once per rebuild: the filter searches them, and the row
+// shows them.
+struct ObjectRowTexts
+{
+    ModelObject *object;
+    int modelIndex;
+    QString label;
+    QString toolTip;
+};
+
 // What a rebuild collects while it appends object rows.
 struct ObjectRowBuild
 {
     MainWindow *window;
     QListWidget *list;
-    QList<QListWidgetItem *> rowsToSelect;
+    QList<int> rowsToSelect; // in ascending order
     int shownSelected = 0;
     int shown = 0;
     bool grouped = false;
+    // Icons by kind and group: rows of one kind in one group share theirs.
+    QHash<QPair<const char *, int>, QIcon> icons;
 };
 
-void appendObjectListObjectRow(ObjectRowBuild &build, ModelObject *object, int modelIndex)
+void appendObjectListObjectRow(ObjectRowBuild &build, const ObjectRowTexts &row)
 {
-    const QString label = build.window->objectListLabel(object, modelIndex);
+    ModelObject *object = row.object;
+    const QString &label = row.label;
     auto *item = new QListWidgetItem(build.grouped ? QStringLiteral("  %1").arg(label) : label);
     item->setData(kObjectIdRole, object->id());
-    item->setIcon(build.window->objectListIcon(object));
+    const QPair<const char *, int> iconKey { kindIcon(object), std::max(object->groupId(), 0) };
+    auto icon = build.icons.find(iconKey);
+    if (icon == build.icons.end())
+        icon = build.icons.insert(iconKey, build.window->objectListIcon(object));
+    item->setIcon(*icon);
     // Object texts and group names come from the project file.
-    item->setToolTip(plainToolTip(build.window->objectListToolTip(object, modelIndex)));
+    item->setToolTip(plainToolTip(row.toolTip));
     item->setSizeHint(QSize(0, 44));
     if (object->groupId() >= 1)
         item->setBackground(MainWindow::objectListGroupColor(object->groupId()).lighter(192));
@@ -168,7 +185,7 @@ void appendObjectListObjectRow(ObjectRowBuild &build, ModelObject *object, int m
     build.list->addItem(item);
     ++build.shown;
     if (object->isSelected()) {
-        build.rowsToSelect.append(item);
+        build.rowsToSelect.append(build.list->count() - 1);
         ++build.shownSelected;
     }
 }
@@ -447,7 +464,11 @@ QString MainWindow::objectListGroupDisplayName(int groupId) const
 
 QString MainWindow::objectListLabel(const ModelObject *object, int modelIndex) const
 {
-    const model::Units units = model::Settings::units();
+    return objectListLabel(object, modelIndex, model::Settings::units());
+}
+
+QString MainWindow::objectListLabel(const ModelObject *object, int modelIndex, const model::Units &units) const
+{
     QString white;
     if (objectContributesWhiteInk(object))
         white = tr(" W");
@@ -467,6 +488,12 @@ QString MainWindow::objectListLabel(const ModelObject *object, int modelIndex) c
 QString MainWindow::objectListToolTip(const ModelObject *object, int modelIndex) const
 {
     const model::Units units = model::Settings::units();
+    return objectListToolTip(object, objectListLabel(object, modelIndex, units), units);
+}
+
+QString MainWindow::objectListToolTip(
+    const ModelObject *object, const QString &label, const model::Units &units) const
+{
     const model::WhiteInkSettings white = object->whiteInkSettings();
     QStringList parts;
     parts.append(white.printCmyk ? tr("CMYK") : tr("CMYK off"));
@@ -489,7 +516,7 @@ QString MainWindow::objectListToolTip(const ModelObject *object, int modelIndex)
     return fillPlaceholders(
         tr("%1\nVisibility: %2\nLock: %3\nGroup: %4\nGroup color: %5\nWhite: %6, %7% density, "
            "spread %8, choke %9 %10\nWhite role: %11"),
-        { objectListLabel(object, modelIndex), object->isVisible() ? tr("visible") : tr("hidden"),
+        { label, object->isVisible() ? tr("visible") : tr("hidden"),
             object->isLocked() ? tr("locked") : tr("editable"), groupText, colorText,
             parts.join(QStringLiteral(", ")), QString::number(std::lround(white.density)),
             fixed(white.spread, units), fixed(white.choke, units), units.toIdString(), role });
@@ -551,9 +578,23 @@ QList<ModelObject *> MainWindow::groupedObjectsFor(ModelObject *object) const
 QList<ModelObject *> MainWindow::expandGroupedObjects(const QList<ModelObject *> &objects) const
 {
     QList<ModelObject *> result;
+    if (!mModel)
+        return result;
     QSet<int> taken;
+    // The members of every group, gathered in one pass when the first grouped object comes.
+    QHash<int, QList<ModelObject *>> groups;
     for (ModelObject *object : objects) {
-        for (ModelObject *member : groupedObjectsFor(object)) {
+        if (!object)
+            continue;
+        if (object->groupId() >= 1 && groups.isEmpty()) {
+            for (ModelObject *member : mModel->objectList()) {
+                if (member->groupId() >= 1)
+                    groups[member->groupId()].append(member);
+            }
+        }
+        const QList<ModelObject *> members
+            = object->groupId() >= 1 ? groups.value(object->groupId()) : QList<ModelObject *> { object };
+        for (ModelObject *member : members) {
             if (!taken.contains(member->id())) {
                 taken.insert(member->id());
                 result.append(member);
@@ -593,8 +634,30 @@ int MainWindow::currentObjectListHeaderGroupId() const
 
 // ---- Rebuilding the list
 
+void MainWindow::scheduleObjectListRefresh()
+{
+    if (mObjectListRefreshPending)
+        return;
+    mObjectListRefreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (mObjectListRefreshPending)
+                refreshObjectList();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::flushObjectListRefresh()
+{
+    if (mObjectListRefreshPending)
+        refreshObjectList();
+}
+
 void MainWindow::refreshObjectList()
 {
+    // A rebuild now serves every rebuild asked for before it.
+    mObjectListRefreshPending = false;
     if (!mObjectList)
         return;
     mObjectListUpdating = true;
@@ -629,11 +692,13 @@ void MainWindow::refreshObjectList()
     const bool filterActive = !filterText.isEmpty() || whiteOnly || hiddenOnly;
 
     const QList<ModelObject *> &objects = mModel->objectList();
+    // Read once for all rows: the settings store is not free to ask.
+    const model::Units units = model::Settings::units();
     int selectedCount = 0;
     int hiddenCount = 0;
     int whiteCount = 0;
     int exclusionCount = 0;
-    QList<QPair<ModelObject *, int>> shownObjects;
+    QList<ObjectRowTexts> shownObjects;
     for (int i = 0; i < objects.size(); ++i) {
         ModelObject *object = objects.at(i);
         const bool contributes = objectContributesWhiteInk(object);
@@ -646,30 +711,31 @@ void MainWindow::refreshObjectList()
             ++whiteCount;
         else if (excluded)
             ++exclusionCount;
-        const QString label = objectListLabel(object, i);
-        const QString toolTip = objectListToolTip(object, i);
+        QString label = objectListLabel(object, i, units);
+        QString toolTip = objectListToolTip(object, label, units);
         const bool shown = (!whiteOnly || contributes || excluded) && (!hiddenOnly || !object->isVisible())
             && (filterText.isEmpty() || label.contains(filterText, Qt::CaseInsensitive)
                 || toolTip.contains(filterText, Qt::CaseInsensitive));
         if (shown)
-            shownObjects.append({ object, i });
+            shownObjects.append({ object, i, std::move(label), std::move(toolTip) });
     }
 
     QList<int> groupOrder;
-    QHash<int, QList<QPair<ModelObject *, int>>> groupMembers;
+    QHash<int, QList<int>> groupMembers; // indexes into shownObjects
     bool grouped = false;
-    for (const auto &entry : qAsConst(shownObjects)) {
-        const int groupId = entry.first->groupId() >= 1 ? entry.first->groupId() : 0;
+    for (int k = 0; k < shownObjects.size(); ++k) {
+        const ModelObject *object = shownObjects.at(k).object;
+        const int groupId = object->groupId() >= 1 ? object->groupId() : 0;
         if (!groupMembers.contains(groupId))
             groupOrder.append(groupId);
-        groupMembers[groupId].append(entry);
+        groupMembers[groupId].append(k);
         grouped = grouped || groupId >= 1;
     }
 
-    ObjectRowBuild build { this, mObjectList, {}, 0, 0, grouped };
+    ObjectRowBuild build { this, mObjectList, {}, 0, 0, grouped, {} };
     if (!grouped) {
-        for (const auto &entry : qAsConst(shownObjects))
-            appendObjectListObjectRow(build, entry.first, entry.second);
+        for (const ObjectRowTexts &row : qAsConst(shownObjects))
+            appendObjectListObjectRow(build, row);
     } else {
         for (int groupId : qAsConst(groupOrder)) {
             const auto &members = groupMembers.value(groupId);
@@ -678,8 +744,8 @@ void MainWindow::refreshObjectList()
             if (groupId < 1) {
                 appendObjectListGroupHeader(
                     mObjectList, 0, tr("Ungrouped"), tr("Objects that are not assigned to a group"));
-                for (const auto &entry : members)
-                    appendObjectListObjectRow(build, entry.first, entry.second);
+                for (int k : members)
+                    appendObjectListObjectRow(build, shownObjects.at(k));
                 continue;
             }
             const bool collapsed = mCollapsedObjectGroups.contains(groupId);
@@ -695,15 +761,31 @@ void MainWindow::refreshObjectList()
                 = appendObjectListGroupHeader(mObjectList, groupId, header, tip.join(QLatin1Char('\n')));
             headerItem->setData(kGroupIdRole, groupId);
             if (!collapsed) {
-                for (const auto &entry : members)
-                    appendObjectListObjectRow(build, entry.first, entry.second);
+                for (int k : members)
+                    appendObjectListObjectRow(build, shownObjects.at(k));
             }
         }
     }
 
-    mObjectList->clearSelection();
-    for (QListWidgetItem *item : qAsConst(build.rowsToSelect))
-        item->setSelected(true);
+    // One selection of row ranges: selecting rows one by one costs time in proportion to the
+    // rows already selected, each time.
+    QItemSelection rows;
+    QAbstractItemModel *listModel = mObjectList->model();
+    int first = -1;
+    int last = -1;
+    const auto closeRange = [&] {
+        if (first >= 0)
+            rows.select(listModel->index(first, 0), listModel->index(last, 0));
+    };
+    for (const int row : qAsConst(build.rowsToSelect)) {
+        if (row != last + 1 || first < 0) {
+            closeRange();
+            first = row;
+        }
+        last = row;
+    }
+    closeRange();
+    mObjectList->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 
     const bool noObjects = objects.isEmpty();
     const bool noMatch = filterActive && !noObjects && build.shown == 0;
@@ -941,16 +1023,22 @@ QList<ModelObject *> MainWindow::objectListTargetObjects(QListWidgetItem *item) 
 
 void MainWindow::setSelectedObjectsLocked(bool locked)
 {
-    for (ModelObject *object : selectedObjects())
-        object->setLocked(locked);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : selectedObjects())
+            object->setLocked(locked);
+    }
     refreshObjectList();
     manageActions();
 }
 
 void MainWindow::setSelectedObjectsVisible(bool visible)
 {
-    for (ModelObject *object : selectedObjects())
-        object->setVisible(visible);
+    {
+        const model::Model::ChangeBatch batch(mModel);
+        for (ModelObject *object : selectedObjects())
+            object->setVisible(visible);
+    }
     refreshObjectList();
     manageActions();
 }
@@ -983,11 +1071,13 @@ void MainWindow::toggleTargetsLock(const QList<ModelObject *> &targets)
 
 void MainWindow::onObjectListToggleVisibility()
 {
+    flushObjectListRefresh();
     toggleTargetsVisibility(objectListTargetObjects(nullptr));
 }
 
 void MainWindow::onObjectListToggleLock()
 {
+    flushObjectListRefresh();
     toggleTargetsLock(objectListTargetObjects(nullptr));
 }
 
@@ -1060,6 +1150,7 @@ void MainWindow::onObjectListResetCurrentGroupName()
 
 void MainWindow::reselectShownObjects(bool (*keep)(bool shown, bool selected))
 {
+    flushObjectListRefresh();
     if (!mModel || !mObjectList || mObjectList->count() == 0 || shownObjectIds().isEmpty())
         return;
     QSet<int> shown;
@@ -1093,6 +1184,7 @@ void MainWindow::onObjectListContextMenuRequested(const QPoint &pos)
     if (!mModel || !mObjectList)
         return;
     mContextPositionValid = false;
+    flushObjectListRefresh();
     QListWidgetItem *item = mObjectList->itemAt(pos);
     const QPoint global = mObjectList->viewport()->mapToGlobal(pos);
 

@@ -2,54 +2,63 @@
 
 #include "RestRoutes_p.h"
 
+#include "PassLocks.h"
+
 namespace talv {
 namespace server {
 
 namespace {
+
+constexpr int kNone = 0;
+constexpr int kClaim = PassLocks::Claim;
+constexpr int kProcessing = PassLocks::Processing;
+constexpr int kDispatch = PassLocks::Dispatch;
+constexpr int kAll = PassLocks::All;
 
 struct Route
 {
     const char *method;
     const char *path;
     RouteHandler handler;
+    int locks; // the passes it must not overlap (PassLocks)
 };
 
 const Route kRoutes[] = {
-    {"GET", "/health", getHealth},
-    {"GET", "/state", getState},
-    {"GET", "/automation/schema", getSchema},
-    {"GET", "/automation/summary", getSummary},
-    {"GET", "/automation/metrics", getMetrics},
-    {"GET", "/automation/activity", getActivity},
-    {"GET", "/automation/alerts", getAlerts},
-    {"GET", "/automation/status", getStatus},
-    {"GET", "/automation/jobs", getJobs},
-    {"GET", "/automation/jobs/detail", getJobDetail},
-    {"GET", "/automation/logs", getLogs},
-    {"POST", "/automation/jobs", postSubmit},
-    {"POST", "/automation/jobs/validate", postValidate},
-    {"POST", "/automation/jobs/claim", postClaim},
-    {"POST", "/automation/jobs/process", postProcess},
-    {"POST", "/automation/jobs/render", postRender},
-    {"POST", "/print-spool/jobs/dispatch", postDispatch},
-    {"POST", "/automation/jobs/complete", postComplete},
-    {"POST", "/automation/jobs/fail", postFail},
-    {"POST", "/automation/jobs/prioritize", postPrioritize},
-    {"POST", "/automation/jobs/pause", postPause},
-    {"POST", "/automation/jobs/resume", postResume},
-    {"POST", "/automation/jobs/delete", postDelete},
-    {"POST", "/automation/jobs/duplicate", postDuplicate},
-    {"POST", "/automation/jobs/retry", postRetry},
-    {"POST", "/automation/jobs/reprint", postReprint},
-    {"POST", "/automation/jobs/cancel", postCancel},
+    {"GET", "/health", getHealth, kNone},
+    {"GET", "/state", getState, kNone},
+    {"GET", "/automation/schema", getSchema, kNone},
+    {"GET", "/automation/summary", getSummary, kNone},
+    {"GET", "/automation/metrics", getMetrics, kNone},
+    {"GET", "/automation/activity", getActivity, kNone},
+    {"GET", "/automation/alerts", getAlerts, kNone},
+    {"GET", "/automation/status", getStatus, kNone},
+    {"GET", "/automation/jobs", getJobs, kNone},
+    {"GET", "/automation/jobs/detail", getJobDetail, kNone},
+    {"GET", "/automation/logs", getLogs, kNone},
+    {"POST", "/automation/jobs", postSubmit, kNone},
+    {"POST", "/automation/jobs/validate", postValidate, kNone},
+    {"POST", "/automation/jobs/claim", postClaim, kClaim},
+    {"POST", "/automation/jobs/process", postProcess, kProcessing | kDispatch},
+    {"POST", "/automation/jobs/render", postRender, kProcessing},
+    {"POST", "/print-spool/jobs/dispatch", postDispatch, kDispatch},
+    {"POST", "/automation/jobs/complete", postComplete, kProcessing | kDispatch},
+    {"POST", "/automation/jobs/fail", postFail, kProcessing | kDispatch},
+    {"POST", "/automation/jobs/prioritize", postPrioritize, kAll},
+    {"POST", "/automation/jobs/pause", postPause, kAll},
+    {"POST", "/automation/jobs/resume", postResume, kAll},
+    {"POST", "/automation/jobs/delete", postDelete, kAll},
+    {"POST", "/automation/jobs/duplicate", postDuplicate, kAll},
+    {"POST", "/automation/jobs/retry", postRetry, kAll},
+    {"POST", "/automation/jobs/reprint", postReprint, kAll},
+    {"POST", "/automation/jobs/cancel", postCancel, kAll},
 };
 
 // Byte for byte: no case folding, no decoding, no slash normalisation.
-RouteHandler routeFor(const QByteArray &method, const QByteArray &path)
+const Route *routeFor(const QByteArray &method, const QByteArray &path)
 {
     for (const Route &route : kRoutes) {
         if (method == route.method && path == route.path)
-            return route.handler;
+            return &route;
     }
     return nullptr;
 }
@@ -64,14 +73,21 @@ bool isTokenExemptRoute(const QByteArray &method, const QByteArray &path)
 RestAnswer routeRestRequest(const RestContext &context, const HttpRequest &request)
 {
     RestAnswer answer;
-    const RouteHandler handler = routeFor(request.method, request.path);
-    if (!handler) {
+    const Route *route = routeFor(request.method, request.path);
+    if (!route) {
         answer.fail(404, "Not Found", QStringLiteral("endpoint not found."));
         return answer;
     }
+    const PassLocks locks(route->locks);
     // Only the submission and validation routes read the body; the others take the query.
-    handler(RouteInput{context.workspace, context.batchExecutable, request.query, request.body}, &answer);
+    route->handler(RouteInput{context.workspace, context.batchExecutable, request.query, request.body}, &answer);
     return answer;
+}
+
+bool isPassRoute(const QByteArray &method, const QByteArray &path)
+{
+    const Route *route = routeFor(method, path);
+    return route && route->locks != kNone;
 }
 
 bool refuseRestAccess(const RestContext &context, const HttpRequest &head, RestAnswer *refusal)

@@ -8,7 +8,9 @@
 #include <QString>
 
 // The route table of the REST API: 11 GET and 16 POST routes, chosen by method and path alone,
-// byte for byte. Every route runs to completion before its answer is built.
+// byte for byte. Every route runs to completion before its answer is built. Routes may run on
+// any thread, several at once: a route that moves or changes jobs waits until no worker pass
+// over the same jobs runs (PassLocks).
 
 namespace talv {
 namespace server {
@@ -33,6 +35,9 @@ RestAnswer routeRestRequest(const RestContext &context, const HttpRequest &reque
 
 // Routes that answer without the bearer token.
 bool isTokenExemptRoute(const QByteArray &method, const QByteArray &path);
+
+// Routes that may wait for a worker pass: they are not run beside the quick ones.
+bool isPassRoute(const QByteArray &method, const QByteArray &path);
 
 } // namespace server
 } // namespace talv

@@ -2,19 +2,28 @@
 
 #include "HttpAnswer.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
 
 #include <sys/socket.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace talv {
 namespace server {
 
 namespace {
+
+constexpr qsizetype kLargeAnswer = qsizetype(1) << 20;
 
 // How long a connection that has its answer may still drain the peer's surplus bytes.
 constexpr int kLingerMs = 2000;
@@ -92,6 +101,7 @@ public:
     QTimer request;
     QTimer idle;
     bool answered = false;
+    bool handling = false; // complete, its route running
     bool accessDecided = false;
     bool sendingClosed = false;
     std::function<void()> releasePlace;
@@ -106,7 +116,17 @@ RestServer::RestServer(QTcpServer *listener, const RestServerSettings &settings,
     , m_context{settings.workspace, settings.batchExecutable,
                 RestAccess(listener->serverAddress(), listener->serverPort(), settings.token)}
 {
+    // A route that waits for a pass holds its thread meanwhile: those have a few threads of
+    // their own, and queries and submissions keep theirs.
+    m_queries.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_passes.setMaxThreadCount(4);
     connect(listener, &QTcpServer::newConnection, this, &RestServer::acceptConnections);
+}
+
+RestServer::~RestServer()
+{
+    m_queries.waitForDone();
+    m_passes.waitForDone();
 }
 
 void RestServer::acceptConnections()
@@ -173,7 +193,7 @@ void RestServer::readRequest(QObject *connectionObject)
 {
     auto *connection = static_cast<Connection *>(connectionObject);
     QTcpSocket *socket = connection->socket;
-    if (connection->answered) {
+    if (connection->answered || connection->handling) {
         socket->readAll();
         return;
     }
@@ -206,9 +226,42 @@ void RestServer::readRequest(QObject *connectionObject)
         connection->finish(refusal(parsed.refusalStatus, parsed.refusalReason, parsed.refusalMessage));
         return;
     case HttpParseStatus::Complete:
-        connection->finish(httpMessage(routeRestRequest(m_context, parsed.request)));
+        answer(connection, parsed.request);
         return;
     }
+}
+
+void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
+{
+    auto *connection = static_cast<Connection *>(connectionObject);
+    if (isTokenExemptRoute(request.method, request.path)) {
+        connection->finish(httpMessage(routeRestRequest(m_context, request)));
+        return;
+    }
+    // In: its deadlines are over, however long the route takes.
+    connection->handling = true;
+    connection->head.stop();
+    connection->request.stop();
+    const QPointer<Connection> target(connection);
+    QThreadPool &pool = isPassRoute(request.method, request.path) ? m_passes : m_queries;
+    pool.start([this, target, request] {
+        const QByteArray message = httpMessage(routeRestRequest(m_context, request));
+        [[maybe_unused]] const bool large = message.size() >= kLargeAnswer;
+        // Back on the connection's thread; a client that went meanwhile gets nothing.
+        QMetaObject::invokeMethod(
+            this,
+            [target, message] {
+                if (target)
+                    target->finish(message);
+            },
+            Qt::QueuedConnection);
+#ifdef __GLIBC__
+        // A large answer was built from as many objects as it lists, freed by now: their
+        // memory goes back, so that the server does not stay at the size of its largest answer.
+        if (large)
+            malloc_trim(0);
+#endif
+    });
 }
 
 } // namespace server

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 
 class QTcpServer;
 
@@ -35,11 +36,16 @@ struct RestServerSettings
 // then, before any body; an allowed one is handled to completion when its last byte arrives,
 // answered once, then the connection is closed. A route that reads no body and needs no token
 // is answered at its head, so a client without the token holds no place while it sends one.
+// The connections are served on the thread of the listening server; the routes run on threads
+// of their own (those that may wait for a worker pass apart from the others), so that no
+// request waits behind another's work or a pass it has nothing to do with.
 class RestServer : public QObject
 {
     Q_OBJECT
 public:
     RestServer(QTcpServer *listener, const RestServerSettings &settings, QObject *parent = nullptr);
+    // Waits for the routes under way; their answers go nowhere.
+    ~RestServer() override;
 
     // Connections whose request is still being read: the ones the cap counts. An answered
     // connection that drains the peer's last bytes holds no place.
@@ -48,6 +54,7 @@ public:
 private:
     void acceptConnections();
     void readRequest(QObject *connection);
+    void answer(QObject *connection, const HttpRequest &request);
     // Answers the oldest connection still waiting for its head 503 so that a new one gets its
     // place; false when there is none.
     bool makeRoom();
@@ -56,6 +63,8 @@ private:
     RestServerSettings m_settings;
     RestContext m_context;
     int m_openConnections = 0;
+    QThreadPool m_queries;
+    QThreadPool m_passes;
     // Connections in the order of their accept, until their head is in or they are answered.
     QList<QPointer<QObject>> m_awaitingHead;
 };

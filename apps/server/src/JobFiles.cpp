@@ -153,12 +153,19 @@ struct CachedJob
     QByteArray nativeName;
     FileIdentity identity;
     bool settled = false;
-    bool read = false; // `job` holds what the file gave
+    bool read = false; // `text` holds what the file gave
+    // The job object, only while a listing that read the file hands it on; what is kept
+    // between listings is its text alone, a fraction of the object's size (see jobOf()).
     QJsonObject job;
     QString jobId; // the job object's "jobId", for the filters
     QString submittedId; // a sidecar's "automationJobId", which the filters match as well
-    QByteArray text; // the job object as compact JSON, made when first asked for
+    QByteArray text; // the job object as compact JSON
 };
+
+QJsonObject jobOf(const CachedJob &file)
+{
+    return file.job.isEmpty() ? QJsonDocument::fromJson(file.text).object() : file.job;
+}
 
 // The last listing of a folder, in listing order, with the folder's own identity: while that
 // stays, no entry came or went, and only the files themselves need to be looked at.
@@ -167,13 +174,57 @@ struct CachedFolder
     FileIdentity identity;
     bool settled = false;
     QList<CachedJob> files;
+    qsizetype cost = 0;
+    quint64 lastUse = 0;
 };
 
+// Kept between requests, within a budget: a workspace that keeps tens of thousands of jobs
+// has its largest folders read anew by every request that lists them, instead of the server
+// holding every job it ever listed.
 struct JobObjectCache
 {
     QMutex mutex;
     QHash<QString, CachedFolder> folders;
+    qsizetype budget = qsizetype(64) << 20;
+    qsizetype cost = 0;
+    quint64 uses = 0;
 };
+
+// About what one kept file takes of the server's memory: its five blocks with the allocator's
+// share of each, and as much again for the blocks of the listings between them (measured: some
+// 1.6 KB per job of a few hundred bytes).
+qsizetype keptCost(const CachedJob &file)
+{
+    return 2
+        * (qsizetype(sizeof(CachedJob)) + 5 * 48
+            + 2 * (file.name.size() + file.jobId.size() + file.submittedId.size()) + file.nativeName.size()
+            + file.text.size());
+}
+
+// Keeps `folder` as the listing of `path` when it fits the budget, giving up the folders used
+// longest ago for it; with the cache's mutex held.
+void keepFolder(JobObjectCache *cache, const QString &path, CachedFolder folder)
+{
+    folder.cost = 0;
+    for (const CachedJob &file : std::as_const(folder.files))
+        folder.cost += keptCost(file);
+    if (folder.files.isEmpty() || folder.cost > cache->budget)
+        return;
+    for (CachedJob &file : folder.files)
+        file.job = QJsonObject();
+    while (cache->cost + folder.cost > cache->budget && !cache->folders.isEmpty()) {
+        auto oldest = cache->folders.begin();
+        for (auto it = cache->folders.begin(); it != cache->folders.end(); ++it) {
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        }
+        cache->cost -= oldest->cost;
+        cache->folders.erase(oldest);
+    }
+    folder.lastUse = ++cache->uses;
+    cache->cost += folder.cost;
+    cache->folders.insert(path, folder);
+}
 
 JobObjectCache &jobObjectCache()
 {
@@ -232,6 +283,7 @@ bool refreshFiles(int descriptor, qint64 readNs, CachedFolder *folder)
         file.identity = now.identity;
         file.settled = identitySettled(now.identity, readNs);
         file.read = false;
+        file.job = QJsonObject();
         file.text.clear();
     }
     return true;
@@ -264,16 +316,18 @@ void relistFiles(const QString &path, bool printSpool, qint64 readNs, CachedFold
     folder->files = files;
 }
 
-// The up-to-date listing of one folder, with every job object read when `readJobs` is set and
-// every text made when `texts` is; what was read is kept while caching is on.
+// The up-to-date listing of one folder, with every job read when `readJobs` is set (its text
+// always, its object when the file was read now: jobOf() gives it either way); what was read is
+// kept while caching is on.
 QList<CachedJob> folderJobs(
-    const QString &path, const QString &queue, const QString &state, bool readJobs, bool texts)
+    const QString &path, const QString &queue, const QString &state, bool readJobs)
 {
     const bool printSpool = queue == printSpoolQueueName();
     const bool caching = workspaceCaching();
     JobObjectCache &cache = jobObjectCache();
     QMutexLocker locker(&cache.mutex);
     CachedFolder folder = caching ? cache.folders.take(path) : CachedFolder();
+    cache.cost -= folder.cost;
 
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
@@ -299,13 +353,13 @@ QList<CachedJob> folderJobs(
             file.submittedId = file.job.value(QLatin1String("automationJobId")).toString();
             file.read = true;
         }
-        if (texts && file.text.isEmpty())
+        if (file.read && file.text.isEmpty())
             file.text = QJsonDocument(file.job).toJson(QJsonDocument::Compact);
     }
     const QList<CachedJob> files = folder.files;
     // A folder that holds no job keeps nothing.
-    if (caching && !files.isEmpty())
-        cache.folders.insert(path, folder);
+    if (caching)
+        keepFolder(&cache, path, std::move(folder));
     return files;
 }
 
@@ -481,6 +535,22 @@ QString finishMove(const QDir &workspace, const QString &waiting)
 
 } // namespace
 
+void setJobListingBudget(qsizetype bytes)
+{
+    JobObjectCache &cache = jobObjectCache();
+    QMutexLocker locker(&cache.mutex);
+    cache.budget = std::max<qsizetype>(0, bytes);
+    cache.folders.clear();
+    cache.cost = 0;
+}
+
+qsizetype keptJobListingBytes()
+{
+    JobObjectCache &cache = jobObjectCache();
+    QMutexLocker locker(&cache.mutex);
+    return cache.cost;
+}
+
 QStringList workspaceFolders()
 {
     QStringList folders;
@@ -529,8 +599,8 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state)
     for (const QueueTree &tree : kQueueTrees) {
         const QString queue = QString::fromLatin1(tree.queue);
         for (const CachedJob &file : folderJobs(
-                 workspace.filePath(QString::fromLatin1(tree.prefix) + state), queue, state, true, false))
-            jobs.append(file.job);
+                 workspace.filePath(QString::fromLatin1(tree.prefix) + state), queue, state, true))
+            jobs.append(jobOf(file));
     }
     return jobs;
 }
@@ -542,12 +612,12 @@ QByteArrayList queueJobTexts(
     for (const QueueTree &tree : kQueueTrees) {
         const QList<CachedJob> files
             = folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + state),
-                QString::fromLatin1(tree.queue), state, true, true);
+                QString::fromLatin1(tree.queue), state, true);
         texts.reserve(texts.size() + files.size());
         for (const CachedJob &file : files) {
             texts.append(file.text);
             if (jobs && (jobId.isEmpty() || file.jobId == jobId || file.submittedId == jobId))
-                jobs->append(file.job);
+                jobs->append(jobOf(file));
         }
     }
     return texts;
@@ -558,7 +628,7 @@ int jobFileCount(const QDir &workspace, const QString &relativeFolder)
     const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
     const QString queue = printSpool ? printSpoolQueueName() : automationQueueName();
     const QString state = relativeFolder.section(QLatin1Char('/'), -1);
-    return int(folderJobs(workspace.filePath(relativeFolder), queue, state, false, false).size());
+    return int(folderJobs(workspace.filePath(relativeFolder), queue, state, false).size());
 }
 
 QJsonArray incomingJobs(const QDir &workspace)
@@ -610,9 +680,9 @@ QJsonArray filteredJobs(const QDir &workspace, const QString &jobId, const QStri
         for (const QueueTree &tree : kQueueTrees) {
             for (const CachedJob &file :
                 folderJobs(workspace.filePath(QString::fromLatin1(tree.prefix) + word),
-                    QString::fromLatin1(tree.queue), word, true, false)) {
+                    QString::fromLatin1(tree.queue), word, true)) {
                 if (jobId.isEmpty() || file.jobId == jobId || file.submittedId == jobId)
-                    jobs.append(file.job);
+                    jobs.append(jobOf(file));
             }
         }
     }

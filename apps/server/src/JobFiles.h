@@ -38,6 +38,10 @@ QJsonArray queueJobs(const QDir &workspace, const QString &state);
 // "jobId" is `jobId` when that is not empty.
 QByteArrayList queueJobTexts(
     const QDir &workspace, const QString &state, QJsonArray *jobs, const QString &jobId = QString());
+// What the listings keep of the job files between calls is held within a budget (64 MiB by
+// default; setting it forgets everything kept); the second is what is kept now, about.
+void setJobListingBudget(qsizetype bytes);
+qsizetype keptJobListingBytes();
 // The number of files that count as jobs in a folder of a queue's tree ("automation/done").
 int jobFileCount(const QDir &workspace, const QString &relativeFolder);
 QJsonArray incomingJobs(const QDir &workspace);

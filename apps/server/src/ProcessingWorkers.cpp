@@ -2,6 +2,7 @@
 
 #include "JobFiles.h"
 #include "JsonFiles.h"
+#include "PassLocks.h"
 #include "QueueTransitions.h"
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
@@ -23,9 +24,16 @@
 #include <QJsonParseError>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 #include <QUuid>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -90,9 +98,20 @@ QSet<QString> entryNames(const QString &folder)
     return QSet<QString>(names.begin(), names.end());
 }
 
+// True when the file holds the output's bytes, or a beginning of them (a copy cut short).
+bool holdsBytesOf(const QFileInfo &file, const QByteArray &output)
+{
+    if (output.isEmpty() || file.size() > output.size())
+        return false;
+    QFile copy(file.filePath());
+    return copy.open(QIODevice::ReadOnly) && output.startsWith(copy.readAll());
+}
+
 // After a render cut short, removes what the batch renderer had put into the spool for this
 // output: its sidecar with the payload it names, payloads whose sidecar never came, and
-// half-written temporary files. Files that were there before the run are left alone.
+// half-written temporary files. Files that were there before the run are left alone, and so
+// are those of the renders that run beside it: a file without a sidecar is taken only when it
+// holds this output's bytes.
 void removeSpoolOutputOf(const QString &spoolFolder, const QString &outputPath,
                          const QSet<QString> &before, const QDateTime &started)
 {
@@ -111,17 +130,27 @@ void removeSpoolOutputOf(const QString &spoolFolder, const QString &outputPath,
             QFile::remove(payload);
         QFile::remove(spool.filePath(name));
     }
+    QFile output(outputPath);
+    const QByteArray bytes = output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
     for (const QString &name : entryNames(spoolFolder)) {
         if (before.contains(name))
             continue;
         const QFileInfo file(spool.filePath(name));
         if (name.endsWith(QLatin1String(".tmp"))) {
-            QFile::remove(file.filePath());
+            QJsonObject sidecar;
+            const bool ours = name.endsWith(QLatin1String(".job.json.tmp"))
+                ? readJsonObjectFile(file.filePath(), &sidecar, nullptr)
+                    && QDir::cleanPath(sidecar.value(QStringLiteral("sourcePath")).toString())
+                        == QDir::cleanPath(outputPath)
+                : holdsBytesOf(file, bytes);
+            if (ours)
+                QFile::remove(file.filePath());
             continue;
         }
         if (name.endsWith(QLatin1String(".job.json")) || QFileInfo::exists(file.filePath() + QLatin1String(".job.json")))
             continue;
-        if (name.contains(QLatin1String("-file-spool-")) && file.lastModified() >= started.addSecs(-1))
+        if (name.contains(QLatin1String("-file-spool-")) && file.lastModified() >= started.addSecs(-1)
+            && holdsBytesOf(file, bytes))
             QFile::remove(file.filePath());
     }
 }
@@ -222,6 +251,51 @@ QJsonObject failedBy(QJsonObject job, const QString &worker, const QString &mess
     job.insert(QStringLiteral("error"), message);
     recordFailureInJobFile(job);
     return job;
+}
+
+// What one job's render added to its pass.
+struct RenderOutcome
+{
+    QJsonArray rendered;
+    QJsonArray failed;
+    QJsonArray tickets;
+    QJsonArray errorJobs;
+    int movedJobs = 0;
+    bool stop = false; // the server is stopping: no further job is started
+};
+
+// One child per core: the renders of a pass take the machine, not one core of it.
+int renderThreadsFor(int jobs)
+{
+    return std::max(1, std::min(jobs, QThread::idealThreadCount()));
+}
+
+// Calls work(i) for every i below `count` on up to `threads` threads, in order of i as threads
+// come free; once a call returns false, no further one is started.
+void runInParallel(int count, int threads, const std::function<bool(int)> &work)
+{
+    std::atomic<int> next{0};
+    std::atomic<bool> go{true};
+    const auto loop = [&] {
+        while (go) {
+            const int i = next++;
+            if (i >= count)
+                return;
+            if (!work(i))
+                go = false;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(loop);
+        } catch (const std::system_error &) {
+            break; // no more threads to be had: fewer do the work
+        }
+    }
+    loop();
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 // What an automation job file holds, for the render pass's look before the renderer runs.
@@ -396,12 +470,9 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
     }
     const QString spoolIncoming = QFileInfo(dir.filePath(QStringLiteral("print-spool/incoming"))).absoluteFilePath();
 
-    for (const QJsonValue &value : jobs) {
-        const QJsonObject job = value.toObject();
-        if (isPrintSpoolJob(job))
-            continue;
-        if (ShutdownSignals::isStopRequested())
-            break;
+    // Each job's render, from its checks to its filing; what it adds to the pass goes into
+    // `out`. The renders of several jobs run at once, one child each.
+    const auto renderOne = [&](const QJsonObject &job, RenderOutcome *out) {
         const QString path = job.value(QStringLiteral("path")).toString();
 
         QString invalid;
@@ -409,17 +480,17 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             QJsonObject moved = job;
             QString cause;
             if (fileJobUnderError(dir, &moved, &cause)) {
-                failed.append(failedBy(moved, worker, invalid));
-                ++pass.movedJobs;
+                out->failed.append(failedBy(moved, worker, invalid));
+                ++out->movedJobs;
             } else {
                 QJsonObject record = failedJobRecord(
                     dir, job, QStringLiteral("could not move invalid automation job '%1' to error.").arg(path),
                     cause, false);
                 record.insert(QStringLiteral("worker"), worker);
-                pass.errorJobs.append(record);
-                failed.append(record);
+                out->errorJobs.append(record);
+                out->failed.append(record);
             }
-            continue;
+            return;
         }
 
         const QJsonObject content = automationJobContent(path);
@@ -430,20 +501,20 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             QJsonObject moved = job;
             QString cause;
             if (moveJobFileToState(dir, &moved, QStringLiteral("done"), &cause)) {
-                ++pass.movedJobs;
+                ++out->movedJobs;
                 moved.insert(QStringLiteral("state"), QStringLiteral("done"));
                 moved.insert(QStringLiteral("processedAt"), utcNow());
                 moved.insert(QStringLiteral("worker"), worker);
                 moved.insert(QStringLiteral("productionTicket"), true);
-                tickets.append(moved);
+                out->tickets.append(moved);
             } else {
                 QJsonObject record = failedJobRecord(
                     dir, job, QStringLiteral("could not move production ticket '%1' to done.").arg(path), cause, false);
                 record.insert(QStringLiteral("worker"), worker);
-                pass.errorJobs.append(record);
-                failed.append(record);
+                out->errorJobs.append(record);
+                out->failed.append(record);
             }
-            continue;
+            return;
         }
         // A route the print spool does not hand off would leave the job done with nothing handed
         // on: such a job is not rendered at all, and says why.
@@ -456,15 +527,15 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             QJsonObject moved = job;
             QString cause;
             if (fileJobUnderError(dir, &moved, &cause)) {
-                failed.append(failedBy(moved, worker, reason));
-                ++pass.movedJobs;
+                out->failed.append(failedBy(moved, worker, reason));
+                ++out->movedJobs;
             } else {
                 QJsonObject record = failedJobRecord(dir, job, reason, cause, false);
                 record.insert(QStringLiteral("worker"), worker);
-                pass.errorJobs.append(record);
-                failed.append(record);
+                out->errorJobs.append(record);
+                out->failed.append(record);
             }
-            continue;
+            return;
         }
 
         // A render record left by a run that was killed: when that run got as far as the
@@ -482,11 +553,11 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                         false);
                     record.insert(QStringLiteral("worker"), worker);
                     record.insert(QStringLiteral("renderedOutputPath"), earlierOutput);
-                    pass.errorJobs.append(record);
-                    failed.append(record);
-                    continue;
+                    out->errorJobs.append(record);
+                    out->failed.append(record);
+                    return;
                 }
-                ++pass.movedJobs;
+                ++out->movedJobs;
                 moved.insert(QStringLiteral("state"), QStringLiteral("done"));
                 moved.insert(QStringLiteral("renderedAt"), utcNow());
                 moved.insert(QStringLiteral("worker"), worker);
@@ -494,14 +565,16 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                 moved.insert(QStringLiteral("renderedOutputPath"), earlierOutput);
                 moved.insert(QStringLiteral("printSpoolIncoming"), spoolIncoming);
                 moved.insert(QStringLiteral("renderRecovered"), true);
-                rendered.append(moved);
-                continue;
+                out->rendered.append(moved);
+                return;
             }
             if (!earlierOutput.isEmpty())
                 removeUnspooledOutput(spoolIncoming, earlierOutput);
         }
 
         const QString output = renderedOutputPath(dir, job);
+        // Until the job is filed, its spooled copy waits in the spool.
+        const RenderUnderWay underWay(output);
         // Recorded before the renderer runs, so that a run cut off after it spooled is known.
         QString recordError;
         if (!writeJsonObjectFile(recordPath,
@@ -514,10 +587,10 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                 recordError, true);
             record.insert(QStringLiteral("worker"), worker);
             if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
-                ++pass.movedJobs;
-            pass.errorJobs.append(record);
-            failed.append(record);
-            continue;
+                ++out->movedJobs;
+            out->errorJobs.append(record);
+            out->failed.append(record);
+            return;
         }
         const QSet<QString> spoolBefore = entryNames(spoolIncoming);
         const QDateTime started = QDateTime::currentDateTime();
@@ -555,17 +628,18 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                 moved.insert(QStringLiteral("error"),
                              QStringLiteral("render interrupted by %1; job returned to incoming.")
                                  .arg(ShutdownSignals::stopSignalName()));
-                failed.append(moved);
-                ++pass.movedJobs;
+                out->failed.append(moved);
+                ++out->movedJobs;
             } else {
                 QJsonObject record = failedJobRecord(
                     dir, job, QStringLiteral("could not return interrupted job '%1' to incoming.").arg(path),
                     cause, false);
                 record.insert(QStringLiteral("worker"), worker);
-                pass.errorJobs.append(record);
-                failed.append(record);
+                out->errorJobs.append(record);
+                out->failed.append(record);
             }
-            break;
+            out->stop = true;
+            return;
         }
 
         const QString target = succeeded ? QStringLiteral("done") : QStringLiteral("error");
@@ -587,8 +661,8 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                           QStringLiteral("automation job '%1' left processing while it was rendered; its output "
                                          "was not spooled.")
                               .arg(path));
-            failed.append(record);
-            continue;
+            out->failed.append(record);
+            return;
         }
         if (!filed) {
             // A rendered job stays in processing with its render record, which files it as done
@@ -606,12 +680,12 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                 removeOutputTemporaries(output);
             }
             if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
-                ++pass.movedJobs;
-            pass.errorJobs.append(record);
-            failed.append(record);
-            continue;
+                ++out->movedJobs;
+            out->errorJobs.append(record);
+            out->failed.append(record);
+            return;
         }
-        ++pass.movedJobs;
+        ++out->movedJobs;
         moved.insert(QStringLiteral("state"), target);
         moved.insert(succeeded ? QStringLiteral("renderedAt") : QStringLiteral("failedAt"), utcNow());
         moved.insert(QStringLiteral("worker"), worker);
@@ -619,15 +693,40 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         if (succeeded) {
             moved.insert(QStringLiteral("renderedOutputPath"), output);
             moved.insert(QStringLiteral("printSpoolIncoming"), spoolIncoming);
-            rendered.append(moved);
-            continue;
+            out->rendered.append(moved);
+            return;
         }
         // A renderer that was killed leaves its half-written file beside the output.
         QFile::remove(output);
         removeOutputTemporaries(output);
         moved.insert(QStringLiteral("error"), renderFailureText(batch, end, program));
         recordFailureInJobFile(moved);
-        failed.append(moved);
+        out->failed.append(moved);
+    };
+
+    QList<QJsonObject> automationJobs;
+    for (const QJsonValue &value : jobs) {
+        if (!isPrintSpoolJob(value.toObject()))
+            automationJobs.append(value.toObject());
+    }
+    std::vector<RenderOutcome> outcomes(static_cast<size_t>(automationJobs.size()));
+    runInParallel(int(automationJobs.size()), renderThreadsFor(int(automationJobs.size())), [&](int i) {
+        if (ShutdownSignals::isStopRequested())
+            return false;
+        renderOne(automationJobs.at(i), &outcomes[size_t(i)]);
+        return !outcomes[size_t(i)].stop;
+    });
+    // In the order of the jobs, as one render after the other would have had them.
+    for (const RenderOutcome &outcome : outcomes) {
+        for (const QJsonValue &value : outcome.rendered)
+            rendered.append(value);
+        for (const QJsonValue &value : outcome.failed)
+            failed.append(value);
+        for (const QJsonValue &value : outcome.tickets)
+            tickets.append(value);
+        for (const QJsonValue &value : outcome.errorJobs)
+            pass.errorJobs.append(value);
+        pass.movedJobs += outcome.movedJobs;
     }
     return finish();
 }

@@ -2,6 +2,7 @@
 
 #include "JobFiles.h"
 #include "JsonFiles.h"
+#include "PassLocks.h"
 #include "ServerTime.h"
 
 #include "process/EarlierPrint.h"
@@ -226,6 +227,15 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
         if (!spoolLocked && job.value(QStringLiteral("queue")).toString() == printSpoolQueueName()) {
             present.insert(path);
             continue;
+        }
+        if (RenderUnderWay::any() && job.value(QStringLiteral("queue")).toString() == printSpoolQueueName()) {
+            // The copy of a render whose job is not filed yet: it may have been cancelled meanwhile.
+            QJsonObject sidecar;
+            if (readJsonObjectFile(path, &sidecar, nullptr)
+                && RenderUnderWay::contains(sidecar.value(QStringLiteral("sourcePath")).toString())) {
+                present.insert(path);
+                continue;
+            }
         }
         const QDateTime now = QDateTime::currentDateTimeUtc();
         present.insert(path);

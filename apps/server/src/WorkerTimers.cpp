@@ -1,10 +1,12 @@
 #include "WorkerTimers.h"
 
+#include "PassLocks.h"
 #include "ShutdownSignals.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 
 namespace talv {
@@ -18,6 +20,7 @@ WorkerTimers::WorkerTimers(const QString &workspace, QObject *parent)
 
 WorkerTimers::~WorkerTimers()
 {
+    stopAll();
     qDeleteAll(m_workers);
 }
 
@@ -30,13 +33,15 @@ void WorkerTimers::startHotFolderTimer(int pollMs, int minAgeMs)
 {
     const QString workspace = m_workspace;
     start([workspace, minAgeMs](PollMemory *memory) { return runHotFolderPoll(workspace, minAgeMs, memory); },
-          pollMs);
+          PassLocks::Claim, pollMs);
 }
 
 void WorkerTimers::startProcessingTimer(int processMs)
 {
     const QString workspace = m_workspace;
-    start([workspace](PollMemory *memory) { return runProcessingPoll(workspace, memory); }, processMs);
+    // The validation-only pass files print-spool jobs too.
+    start([workspace](PollMemory *memory) { return runProcessingPoll(workspace, memory); },
+          PassLocks::Processing | PassLocks::Dispatch, processMs);
 }
 
 void WorkerTimers::startRenderTimer(const QString &batchExecutable, int renderMs)
@@ -45,32 +50,61 @@ void WorkerTimers::startRenderTimer(const QString &batchExecutable, int renderMs
     start([workspace, batchExecutable](PollMemory *memory) {
         return runRenderPoll(workspace, batchExecutable, memory);
     },
-          renderMs);
+          PassLocks::Processing, renderMs);
 }
 
 void WorkerTimers::startDispatchTimer(int dispatchMs)
 {
     const QString workspace = m_workspace;
-    start([workspace](PollMemory *memory) { return runDispatchPoll(workspace, memory); }, dispatchMs);
+    start([workspace](PollMemory *memory) { return runDispatchPoll(workspace, memory); }, PassLocks::Dispatch,
+          dispatchMs);
 }
 
 void WorkerTimers::stopAll()
 {
-    m_stopped = true;
-    for (Worker *worker : m_workers)
-        worker->timer->stop();
+    {
+        const std::lock_guard<std::mutex> lock(m_firstMutex);
+        m_stopped = true;
+    }
+    m_firstChanged.notify_all();
+    for (Worker *worker : std::as_const(m_workers)) {
+        worker->thread->quit();
+        worker->thread->wait();
+    }
 }
 
-void WorkerTimers::start(std::function<PollReport(PollMemory *)> pass, int milliseconds)
+void WorkerTimers::start(std::function<PollReport(PollMemory *)> pass, int locks, int milliseconds)
 {
     auto *worker = new Worker;
-    worker->timer = new QTimer(this);
+    worker->index = int(m_workers.size());
+    worker->locks = locks;
     worker->pass = std::move(pass);
+    worker->thread = new QThread(this);
     m_workers.append(worker);
-    connect(worker->timer, &QTimer::timeout, this, [this, worker] { tick(worker); });
-    worker->timer->start(effectiveInterval(milliseconds));
-    // The first pass runs as soon as the event loop runs, not one interval later.
-    QTimer::singleShot(0, this, [this, worker] { tick(worker); });
+    const int interval = effectiveInterval(milliseconds);
+    // The timer lives on the worker's thread and goes with it.
+    connect(worker->thread, &QThread::started, worker->thread, [this, worker, interval] {
+        runFirstPass(worker);
+        auto *timer = new QTimer;
+        connect(timer, &QTimer::timeout, timer, [this, worker] { tick(worker); });
+        connect(worker->thread, &QThread::finished, timer, &QObject::deleteLater);
+        timer->start(interval);
+    }, Qt::DirectConnection);
+    worker->thread->start();
+}
+
+void WorkerTimers::runFirstPass(Worker *worker)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_firstMutex);
+        m_firstChanged.wait(lock, [this, worker] { return m_stopped || m_firstPassesDone >= worker->index; });
+    }
+    tick(worker);
+    {
+        const std::lock_guard<std::mutex> lock(m_firstMutex);
+        ++m_firstPassesDone;
+    }
+    m_firstChanged.notify_all();
 }
 
 void WorkerTimers::tick(Worker *worker)
@@ -78,12 +112,16 @@ void WorkerTimers::tick(Worker *worker)
     if (m_stopped || ShutdownSignals::isStopRequested())
         return;
     if (!QFileInfo(m_workspace).isDir()) {
-        qWarning() << "Error:" << QStringLiteral("workspace '%1' is gone.").arg(m_workspace);
-        stopAll();
-        QCoreApplication::exit(1);
+        workspaceGone();
         return;
     }
-    const PollReport report = worker->pass(&worker->memory);
+    PollReport report;
+    {
+        const PassLocks locks(worker->locks);
+        if (m_stopped)
+            return;
+        report = worker->pass(&worker->memory);
+    }
     if (report.status != PollStatus::Failed) {
         worker->lastReported.clear();
         return;
@@ -92,11 +130,23 @@ void WorkerTimers::tick(Worker *worker)
     if (report.error != worker->lastReported)
         qWarning() << "Error:" << report.error;
     worker->lastReported = report.error;
-    if (!QFileInfo(m_workspace).isDir()) {
-        qWarning() << "Error:" << QStringLiteral("workspace '%1' is gone.").arg(m_workspace);
-        stopAll();
-        QCoreApplication::exit(1);
-    }
+    if (!QFileInfo(m_workspace).isDir())
+        workspaceGone();
+}
+
+void WorkerTimers::workspaceGone()
+{
+    if (m_stopped.exchange(true))
+        return;
+    qWarning() << "Error:" << QStringLiteral("workspace '%1' is gone.").arg(m_workspace);
+    // The timers are stopped and waited for from the thread that owns them.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            stopAll();
+            QCoreApplication::exit(1);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace server

@@ -1,5 +1,6 @@
 // Job listing, naming and moving on fixture workspaces.
 #include "JobFiles.h"
+#include "FileIdentity.h"
 #include "JsonFiles.h"
 #include "ServerRun.h"
 #include "ServerTestSupport.h"
@@ -511,6 +512,51 @@ private slots:
         QCOMPARE(readBytes(payload), payloadBytes);
         QCOMPARE(readBytes(sidecar), sidecarBytes);
         QCOMPARE(fileNames(processing), QStringList{longName});
+    }
+
+    // What the listings keep between calls stays within its budget however many jobs the
+    // workspace keeps, and what they answer is what the files hold: a folder too large to keep
+    // is read anew, a small one beside it is still kept, and a change to either shows.
+    void listingsKeepWithinTheirBudget()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString done = ws + QStringLiteral("/automation/done");
+        const QString hold = ws + QStringLiteral("/automation/hold");
+        const QString note(200, QLatin1Char('n'));
+        for (int i = 0; i < 600; ++i)
+            writeJson(done + QStringLiteral("/job-%1.json").arg(i, 4, 10, QLatin1Char('0')),
+                      QJsonObject{{QStringLiteral("jobId"), QStringLiteral("J%1").arg(i)}, {QStringLiteral("note"), note}});
+        for (int i = 0; i < 3; ++i)
+            writeJson(hold + QStringLiteral("/held-%1.json").arg(i), QJsonObject{{QStringLiteral("jobId"), QStringLiteral("H%1").arg(i)}});
+        constexpr qsizetype kBudget = 64 * 1024;
+        setJobListingBudget(kBudget);
+        const auto listing = [&ws](const char *state) {
+            QJsonArray jobs;
+            const QByteArrayList texts = queueJobTexts(QDir(ws), QLatin1String(state), &jobs);
+            return qMakePair(texts, jobs);
+        };
+        const auto doneFirst = listing("done");
+        QCOMPARE(doneFirst.first.size(), 600);
+        listing("hold");
+        const qsizetype kept = keptJobListingBytes();
+        QVERIFY2(kept > 0 && kept <= kBudget, qPrintable(QString::number(kept)));
+        // The large folder read twice, and twice more than the budget would hold: still within it.
+        QCOMPARE(listing("done"), doneFirst);
+        QCOMPARE(listing("hold").first.size(), 3);
+        QCOMPARE(keptJobListingBytes(), kept);
+
+        writeJson(done + QStringLiteral("/job-0007.json"), QJsonObject{{QStringLiteral("jobId"), QStringLiteral("changed")}});
+        writeJson(hold + QStringLiteral("/held-1.json"), QJsonObject{{QStringLiteral("jobId"), QStringLiteral("changed too")}});
+        QCOMPARE(listing("done").second.at(7).toObject().value(QStringLiteral("jobId")).toString(), QStringLiteral("changed"));
+        QCOMPARE(listing("hold").second.at(1).toObject().value(QStringLiteral("jobId")).toString(), QStringLiteral("changed too"));
+        QVERIFY(keptJobListingBytes() <= kBudget);
+        // The answers equal those of a listing that keeps nothing.
+        setWorkspaceCaching(false);
+        const auto fresh = listing("done");
+        setWorkspaceCaching(true);
+        QCOMPARE(listing("done"), fresh);
+        setJobListingBudget(qsizetype(64) << 20);
     }
 };
 

@@ -348,7 +348,11 @@ private slots:
         QVERIFY(late.open(QIODevice::Append));
         late.write(whole.mid(whole.size() / 2));
         late.close();
-        QVERIFY(ServerProcess::waitFor([&] { return readJson(error + QStringLiteral("/quiet.json")).contains(QStringLiteral("error")); }, 5000));
+        // The job is rewritten with its reason, then the record beside it goes: both, in time.
+        QVERIFY(ServerProcess::waitFor([&] {
+            return readJson(error + QStringLiteral("/quiet.json")).contains(QStringLiteral("error"))
+                && !QFile::exists(error + QStringLiteral("/.quiet.json.unparsed"));
+        }, 5000));
         const QJsonObject completed = readJson(error + QStringLiteral("/quiet.json"));
         QVERIFY2(completed.value(QStringLiteral("error")).toString().contains(QLatin1String("It was completed after it had been filed here")),
                  qPrintable(completed.value(QStringLiteral("error")).toString()));
@@ -596,6 +600,48 @@ private slots:
         QCOMPARE(fileNames(ws + QStringLiteral("/automation/processing")), QStringList{"a.json"});
         QVERIFY(!QFile::exists(lockPath));
         QVERIFY(!QFile::exists(lockPath + QStringLiteral(".rmlock")));
+    }
+
+    // Each worker has a thread of its own: while a render is under way (its batch renderer waits
+    // for a gate file), the claim and the dispatch go on with the jobs that come meanwhile.
+    void otherWorkersGoOnDuringARender()
+    {
+        const QString ws = freshWorkspace();
+        const QString batch = m_dir.filePath(QStringLiteral("gated-batch"));
+        writeScript(batch, R"(touch "$0.started"
+n=0
+while [ ! -e "$0.gate" ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done
+printf '%%PDF-1.4 stand-in\n' > "$4"
+)");
+        writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("first.pdf"), "%PDF");
+        ServerProcess server;
+        QVERIFY(server.start({QStringLiteral("-w"), ws, QStringLiteral("--watch-hotfolders"), QStringLiteral("--render-processing"),
+                              QStringLiteral("--dispatch-print-spool"), QStringLiteral("--batch-executable"), batch,
+                              QStringLiteral("--poll-ms"), QStringLiteral("50"), QStringLiteral("--render-ms"), QStringLiteral("50"),
+                              QStringLiteral("--dispatch-ms"), QStringLiteral("50"), QStringLiteral("--min-age-ms"), QStringLiteral("0")},
+                             m_dir.path()));
+        const auto dispatched = [&ws](const char *name) {
+            for (const QJsonObject &line : logLines(ws)) {
+                for (const QJsonValue &job : line.value(QStringLiteral("dispatchedJobs")).toArray()) {
+                    if (job.toObject().value(QStringLiteral("fileName")).toString().startsWith(QLatin1String(name)))
+                        return true;
+                }
+            }
+            return false;
+        };
+        // The first passes run one after the other, the dispatch last: they are over.
+        QVERIFY2(ServerProcess::waitFor([&] { return dispatched("first.pdf"); }), qPrintable(logEvents(ws).join(',')));
+        writeAutomationJob(ws + QStringLiteral("/automation/processing"), QStringLiteral("slow.json"), {{"jobId", "slow"}});
+        QVERIFY(ServerProcess::waitFor([&] { return QFile::exists(batch + QStringLiteral(".started")); }));
+        writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("meanwhile.pdf"), "%PDF");
+        QVERIFY2(ServerProcess::waitFor([&] { return dispatched("meanwhile.pdf"); }, 30000), qPrintable(logEvents(ws).join(',')));
+        // The render has not ended meanwhile.
+        QVERIFY(fileNames(ws + QStringLiteral("/automation/processing")).contains(QStringLiteral("slow.json")));
+        QCOMPARE(fileNames(ws + QStringLiteral("/automation/done")), QStringList());
+
+        writeBytes(batch + QStringLiteral(".gate"), QByteArray());
+        QVERIFY(ServerProcess::waitFor([&] { return fileNames(ws + QStringLiteral("/automation/done")) == QStringList{"slow.json"}; }));
+        QCOMPARE(server.stop(SIGTERM), 0);
     }
 
     void stopDuringARender()

@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <thread>
 
 using namespace talv::server;
 using namespace talv::server::test;
@@ -373,7 +376,10 @@ private slots:
         QCOMPARE(fieldOf(rendered, QStringLiteral("jobId")), (QStringList{"A", "B", "C", "D"}));
         QCOMPARE(rendered.at(0).toObject().value(QStringLiteral("renderRecovered")), QJsonValue(true));
         QCOMPARE(rendered.at(0).toObject().value(QStringLiteral("renderedOutputPath")).toString(), pdfA);
-        QCOMPARE(lines(program + QStringLiteral(".calls")), (QStringList{jobB, jobC, jobD}));
+        // The renders run beside each other: in any order.
+        QStringList calls = lines(program + QStringLiteral(".calls"));
+        calls.sort();
+        QCOMPARE(calls, (QStringList{jobB, jobC, jobD}));
         QCOMPARE(fileNames(processing), QStringList());
         QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), (QStringList{"a.json", "b.json", "c.json", "d.json"}));
         QVERIFY(QFile::exists(outside));
@@ -415,6 +421,85 @@ private slots:
         QCOMPARE(lines(program + QStringLiteral(".calls")), QStringList{job});
         QCOMPARE(fileNames(done), QStringList{"a.json"});
         QCOMPARE(fileNames(folder(QStringLiteral("print-spool/incoming"))).size(), 2);
+    }
+
+    // The jobs of a pass render at once, each in a child of its own: every stand-in waits until
+    // all of them have started, and gives up after half a minute.
+    void rendersOfAPassRunAtOnce()
+    {
+        constexpr int kJobs = 3;
+        if (QThread::idealThreadCount() < kJobs)
+            QSKIP("fewer cores than jobs");
+        const QString program = m_dir.filePath(QStringLiteral("batch-together"));
+        writeScript(program, R"sh(touch "$4.started"
+n=0
+while [ "$(ls "$(dirname "$4")" | grep -c '\.started$')" -lt 3 ]; do
+    [ $n -ge 600 ] && exit 1
+    sleep 0.05; n=$((n+1))
+done
+printf '%%PDF-1.4 stand-in\n' > "$4"
+)sh");
+        for (int i = 0; i < kJobs; ++i)
+            renderJob(QStringLiteral("j%1.json").arg(i), {{"jobId", QStringLiteral("J%1").arg(i)}});
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        // Handed back in the jobs' order.
+        QCOMPARE(fieldOf(pass.result.value(QStringLiteral("renderedJobs")).toArray(), QStringLiteral("jobId")),
+                 (QStringList{"J0", "J1", "J2"}));
+    }
+
+    // A render whose job was cancelled while it ran takes back its own spooled copy, and only
+    // that: the copies that renders beside it are writing stay.
+    void discardedRenderLeavesOtherRendersCopies()
+    {
+        const QString spool = folder(QStringLiteral("print-spool/incoming"));
+        const QString program = m_dir.filePath(QStringLiteral("batch-cancelled"));
+        writeScript(program, R"(printf '%%PDF-1.4 mine\n' > "$4"
+copy="$6/$(basename "$4" .pdf)-file-spool-x.pdf"
+cp "$4" "$copy"
+printf '{"format":"TALV_FILE_PRINT_JOB","sourcePath":"%s","payloadPath":"%s","payloadReady":true}' "$4" "$copy" > "$copy.job.json"
+printf '%%PDF-1.4 another render' > "$6/other-file-spool-9.pdf.tmp"
+printf '%%PDF-1.4 another' > "$6/other-file-spool-8.pdf"
+rm "$2"
+)");
+        renderJob(QStringLiteral("c.json"), {{"jobId", "C"}});
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().toObject().value(QStringLiteral("renderDiscarded")), QJsonValue(true));
+        QCOMPARE(fileNames(spool), (QStringList{"other-file-spool-8.pdf", "other-file-spool-9.pdf.tmp"}));
+    }
+
+    // The claim runs beside the renders: the copy that a render has spooled waits until the
+    // render's pass has filed its job, so that a job cancelled meanwhile never reaches dispatch.
+    void copyOfARenderUnderWayIsNotClaimed()
+    {
+        const QString spool = folder(QStringLiteral("print-spool/incoming"));
+        const QString program = m_dir.filePath(QStringLiteral("batch-gated"));
+        writeScript(program, R"sh(printf '%%PDF-1.4 mine\n' > "$4"
+copy="$6/$(basename "$4" .pdf)-file-spool-x.pdf"
+cp "$4" "$copy"
+printf '{"format":"TALV_FILE_PRINT_JOB","sourcePath":"%s","payloadPath":"%s","payloadReady":true}' "$4" "$copy" > "$copy.job.json"
+touch "$0.spooled"
+n=0
+while [ ! -e "$0.gate" ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done
+)sh");
+        const QString job = renderJob(QStringLiteral("c.json"), {{"jobId", "C"}});
+        WorkerResult pass;
+        std::thread render([&] { pass = renderProcessingJobs(m_ws, program); });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + QStringLiteral(".spooled")), 30000);
+        QCOMPARE(fileNames(spool).size(), 2);
+        QCOMPARE(claimIncomingJobs(m_ws, 0).jobs.size(), 0);
+        // Cancelled while it renders; then the render ends.
+        QVERIFY(QFile::remove(job));
+        writeBytes(program + QStringLiteral(".gate"), QByteArray());
+        render.join();
+        QCOMPARE(pass.result.value(QStringLiteral("failedJobs")).toArray().first().toObject().value(
+                     QStringLiteral("renderDiscarded")),
+                 QJsonValue(true));
+        QCOMPARE(fileNames(spool), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/processing"))), QStringList());
     }
 
     void renderWithTheBatchRenderer()

@@ -86,6 +86,9 @@ private slots:
     void centring();
     void transformsAndMoves();
     void propertySetters();
+    void editsOfManyObjectsSignalOnce_data();
+    void editsOfManyObjectsSignalOnce();
+    void changeBatches();
 
 private:
     QTemporaryDir mHome;
@@ -482,6 +485,75 @@ void TestModelEditing::propertySetters()
     model.setSelectionTextHAlign(Qt::AlignRight);
     QVERIFY(model.isModified());
     QCOMPARE(changed.count(), 1);
+}
+
+void TestModelEditing::editsOfManyObjectsSignalOnce_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("selectionSignals");
+    QTest::newRow("move") << Operation([](Model &m) { m.moveSelection(pt(1), pt(2)); }) << 0;
+    QTest::newRow("rotate") << Operation([](Model &m) { m.rotateSelectionLeft(); }) << 0;
+    QTest::newRow("flip") << Operation([](Model &m) { m.flipSelectionVert(); }) << 0;
+    QTest::newRow("align") << Operation([](Model &m) { m.alignSelectionRight(); }) << 0;
+    QTest::newRow("centre") << Operation([](Model &m) { m.centerSelection(); }) << 0;
+    QTest::newRow("distribute") << Operation([](Model &m) { m.distributeSelectionHorizGaps(); }) << 0;
+    QTest::newRow("line width") << Operation([](Model &m) { m.setSelectionLineWidth(pt(2)); }) << 0;
+    QTest::newRow("group") << Operation([](Model &m) { m.groupSelection(); }) << 0;
+    QTest::newRow("delete") << Operation([](Model &m) { m.deleteSelection(); }) << 1;
+    QTest::newRow("duplicate") << Operation([](Model &m) { m.duplicateSelection(); }) << 1;
+}
+
+// An edit of many objects is one change of the document: its views rebuild once for it.
+void TestModelEditing::editsOfManyObjectsSignalOnce()
+{
+    QFETCH(Operation, operation);
+    QFETCH(int, selectionSignals);
+    Doc doc;
+    for (int i = 0; i < 40; ++i)
+        doc.add(QChar('a' + i), QRectF(i * 7 % 50, i * 3 % 40, 5 + i % 4, 6));
+    doc.model.selectAll();
+    doc.model.clearModified();
+    QSignalSpy changed(&doc.model, &Model::changed);
+    QSignalSpy modified(&doc.model, &Model::modifiedChanged);
+    QSignalSpy selection(&doc.model, &Model::selectionChanged);
+    operation(doc.model);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(selection.count(), selectionSignals);
+    QVERIFY(doc.model.isModified());
+}
+
+void TestModelEditing::changeBatches()
+{
+    Doc doc;
+    ModelObject *a = doc.add('A');
+    ModelObject *b = doc.add('B');
+    doc.model.clearModified();
+    QSignalSpy changed(&doc.model, &Model::changed);
+    QSignalSpy selection(&doc.model, &Model::selectionChanged);
+    {
+        const Model::ChangeBatch outer(&doc.model);
+        {
+            const Model::ChangeBatch inner(&doc.model);
+            a->setVisible(false);
+            doc.model.selectObject(b);
+        }
+        b->setLocked(true);
+        doc.model.unselectAll();
+        // Held back, yet the document knows it changed.
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(selection.count(), 0);
+        QVERIFY(doc.model.isModified());
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(selection.count(), 1);
+    QVERIFY(!a->isVisible() && b->isLocked());
+    // A batch without a change says nothing.
+    {
+        const Model::ChangeBatch idle(&doc.model);
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(selection.count(), 1);
 }
 
 QTEST_MAIN(TestModelEditing)

@@ -113,6 +113,9 @@ struct WindowFixture
         window.setModel(model);
     }
     quorvel::model::ModelObject *object(int i) const { return model->objectList().at(i); }
+    // Runs what the last change left for the event loop: the object list is rebuilt once per
+    // change, when the loop is free.
+    void settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 };
 
 // Runs the handlers on the modal widgets that open next, one handler per widget, in order, for

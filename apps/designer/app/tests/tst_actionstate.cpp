@@ -204,6 +204,7 @@ void TestActionState::undoRedoTexts()
     Fixture f(2);
     f.object(0)->setGroupId(2);
     f.object(1)->setGroupId(2);
+    f.settle();
     QListWidgetItem *header = f.window.objectList()->item(0);
     QVERIFY(f.window.objectListItemIsGroupHeader(header));
     emit f.window.objectList()->itemClicked(header);

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include "editor/LabelEditor.h"
 #include "editor/UndoRedoModel.h"
 #include "format/XmlLabelParser.h"
 #include "model/ModelTextObject.h"
@@ -10,11 +11,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace quorvel;
 using model::ModelObject;
@@ -24,7 +28,11 @@ namespace {
 struct Fixture : testsupport::WindowFixture
 {
     using WindowFixture::WindowFixture;
-    QListWidget *list() const { return window.objectList(); }
+    QListWidget *list() const
+    {
+        settle();
+        return window.objectList();
+    }
     QStringList rows() const
     {
         QStringList texts;
@@ -32,7 +40,11 @@ struct Fixture : testsupport::WindowFixture
             texts << list()->item(i)->text().section(QLatin1Char('\n'), 0, 0);
         return texts;
     }
-    QString summary() const { return window.objectListStatusLabel()->text(); }
+    QString summary() const
+    {
+        settle();
+        return window.objectListStatusLabel()->text();
+    }
     QListWidgetItem *rowOf(const ModelObject *o) const
     {
         for (int i = 0; i < list()->count(); ++i) {
@@ -96,6 +108,8 @@ private slots:
     void reorderByDrag();
     void contextMenuOnUnselectedRow();
     void namesStayAfterUndoAndReopening();
+    void rebuiltOncePerEdit_data();
+    void rebuiltOncePerEdit();
 };
 
 void TestObjectList::initTestCase()
@@ -476,6 +490,7 @@ void TestObjectList::namesStayAfterUndoAndReopening()
 {
     const QString sample = QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv");
     const auto rowsOf = [](const MainWindow &window) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QStringList texts;
         for (int i = 0; i < window.objectList()->count(); ++i)
             texts << window.objectList()->item(i)->text().section(QLatin1Char('\n'), 0, 0);
@@ -501,6 +516,67 @@ void TestObjectList::namesStayAfterUndoAndReopening()
     MainWindow second;
     second.setModel(model::XmlLabelParser::readFile(sample));
     QCOMPARE(rowsOf(second), names);
+}
+
+void TestObjectList::rebuiltOncePerEdit_data()
+{
+    QTest::addColumn<int>("objects");
+    QTest::newRow("4 objects") << 4;
+    QTest::newRow("120 objects") << 120;
+}
+
+// However many objects an edit touches, the list is rebuilt once for it, and then shows the
+// document as it is.
+void TestObjectList::rebuiltOncePerEdit()
+{
+    QFETCH(int, objects);
+    Fixture f(objects);
+    // Every second object in a group, so that the rows come under headers and every row of a
+    // group is selected with it.
+    for (int i = 0; i < objects; i += 2)
+        f.object(i)->setGroupId(1 + i / 8);
+    int rebuilds = 0;
+    connect(f.list()->model(), &QAbstractItemModel::modelReset, this, [&rebuilds] { ++rebuilds; });
+    const auto key = [&f](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.window.labelEditor(), &press);
+    };
+    const auto act = [&f](MainWindow::ActionId id) { f.window.action(id)->trigger(); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> edit;
+        int rows; // object rows afterwards
+    } edits[] = {
+        { "select all", [&] { act(MainWindow::EditSelectAll); }, objects },
+        { "arrow key", [&] { key(Qt::Key_Right); }, objects },
+        { "second arrow key", [&] { key(Qt::Key_Down); }, objects },
+        { "hide selection", [&] { act(MainWindow::ObjectsHideSelection); }, objects },
+        { "show selection", [&] { act(MainWindow::ObjectsShowSelection); }, objects },
+        { "lock", [&] { act(MainWindow::ObjectsToggleLock); }, objects },
+        { "unlock", [&] { act(MainWindow::ObjectsToggleLock); }, objects },
+        { "align left", [&] { act(MainWindow::ObjectsAlignLeft); }, objects },
+        { "group", [&] { act(MainWindow::ObjectsGroupSelection); }, objects },
+        { "undo", [&] { act(MainWindow::EditUndo); }, objects },
+        { "redo", [&] { act(MainWindow::EditRedo); }, objects },
+        { "duplicate", [&] { act(MainWindow::EditDuplicate); }, 2 * objects },
+        { "delete", [&] { act(MainWindow::EditDelete); }, objects },
+        { "undo delete", [&] { act(MainWindow::EditUndo); }, 2 * objects },
+    };
+    for (const auto &edit : edits) {
+        f.settle();
+        rebuilds = 0;
+        edit.edit();
+        f.settle();
+        QVERIFY2(rebuilds == 1, qPrintable(QStringLiteral("%1: %2 rebuilds").arg(edit.name).arg(rebuilds)));
+        QCOMPARE(f.window.shownObjectIds().size(), edit.rows);
+        QCOMPARE(f.window.shownObjectIds().size(), f.model->objectList().size());
+        // The rows show the document's selection.
+        int selectedRows = 0;
+        for (int i = 0; i < f.list()->count(); ++i)
+            selectedRows += f.list()->item(i)->isSelected() ? 1 : 0;
+        QCOMPARE(selectedRows, f.model->getSelection().size());
+    }
 }
 
 DESIGNER_TEST_MAIN(TestObjectList)
