@@ -16,6 +16,25 @@
 
 namespace quorvel::model {
 
+namespace {
+
+// Whether any byte of the row is above 0, read eight bytes at a time.
+bool hasInk(const uchar *row, size_t bytes)
+{
+    quint64 any = 0;
+    size_t i = 0;
+    for (; i + sizeof(quint64) <= bytes; i += sizeof(quint64)) {
+        quint64 word;
+        std::memcpy(&word, row + i, sizeof word);
+        any |= word;
+    }
+    for (; i < bytes; ++i)
+        any |= row[i];
+    return any != 0;
+}
+
+} // namespace
+
 SheetPlates::Painter::Painter(const Model &document, const LabelRun &run)
     : mDocument(document)
     , mRenderer(&document)
@@ -181,7 +200,7 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
     const QRect area = box.intersected(QRect(QPoint(0, 0), mPageSize));
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
-    const int words = int(layer.bytesPerLine() / qsizetype(sizeof(quint64)));
+    const size_t rowBytes = size_t(layer.bytesPerLine());
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
@@ -189,11 +208,7 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         drawing.drawOnto(*object, &layer, mDpi);
         for (int y = 0; y < box.height(); ++y) {
             // Most rows hold no ink: a premultiplied pixel without coverage is all zeros.
-            const quint64 *words64 = reinterpret_cast<const quint64 *>(layer.constScanLine(y));
-            quint64 rowInk = 0;
-            for (int w = 0; w < words; ++w)
-                rowInk |= words64[w];
-            if (!rowInk)
+            if (!hasInk(layer.constScanLine(y), rowBytes))
                 continue;
             const int sheetY = box.top() + y;
             if (sheetY >= area.top() && sheetY <= area.bottom()) {
