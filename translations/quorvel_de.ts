@@ -2720,10 +2720,6 @@ Starten Sie den Designer mit --no-user-plugins oder entfernen Sie den Ordner des
         <translation>Die Hotfolder-Konfiguration %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
         <translation>Die Hotfolder-Konfiguration %1 ist kein gültiges JSON (%2 bei Byte %3).</translation>
     </message>
@@ -7942,22 +7938,6 @@ Erforderliche Berechtigung: %3</translation>
         <translation>Die Benutzerdatei %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
-        <source>not a file</source>
-        <translation>keine Datei</translation>
-    </message>
-    <message>
-        <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation>Die Hotfolder-Konfiguration %1 konnte nicht gelesen werden (%2).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation>Die Hotfolder-Konfiguration %1 ist kein gültiges JSON (%2 bei Byte %3).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation>Die Hotfolder-Konfiguration %1 enthält kein JSON-Objekt.</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
         <translation>In der Hotfolder-Konfiguration %1 ist „workspacePath“ kein Text.</translation>
     </message>
@@ -11305,10 +11285,6 @@ Trotzdem wiederholen?</translation>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
-        <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation>Das Plugin-Manifest „%1“ konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
         <translation>Das Plugin-Manifest „%1“ ist kein JSON-Objekt.</translation>
     </message>
@@ -11399,6 +11375,10 @@ Trotzdem wiederholen?</translation>
     <message>
         <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
         <translation>Das Plugin „%1“ konnte nicht beendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos; (%2).</source>
+        <translation>Das Plugin-Manifest „%1“ konnte nicht geöffnet werden (%2).</translation>
     </message>
 </context>
 <context>

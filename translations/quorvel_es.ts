@@ -2720,10 +2720,6 @@ Inicie el diseñador con --no-user-plugins o elimine la carpeta del complemento.
         <translation>No se puede abrir la configuración de hotfolders %1 (%2).</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
         <translation>La configuración de hotfolders %1 no es un JSON válido (%2 en el byte %3).</translation>
     </message>
@@ -7942,22 +7938,6 @@ Permiso necesario: %3</translation>
         <translation>No se puede abrir el almacén de usuarios %1 (%2).</translation>
     </message>
     <message>
-        <source>not a file</source>
-        <translation>no es un archivo</translation>
-    </message>
-    <message>
-        <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation>No se pudo leer la configuración de hotfolders %1 (%2).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation>La configuración de hotfolders %1 no es un JSON válido (%2 en el byte %3).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation>La configuración de hotfolders %1 no contiene ningún objeto JSON.</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
         <translation>La configuración de hotfolders %1 tiene un &quot;workspacePath&quot; que no es un texto.</translation>
     </message>
@@ -11305,10 +11285,6 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
-        <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation>No se pudo abrir el manifiesto del complemento &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
         <translation>El manifiesto del complemento &apos;%1&apos; no es un objeto JSON.</translation>
     </message>
@@ -11399,6 +11375,10 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
     <message>
         <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
         <translation>El complemento &apos;%1&apos; no se pudo cerrar: %2</translation>
+    </message>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos; (%2).</source>
+        <translation>No se pudo abrir el manifiesto del complemento &apos;%1&apos; (%2).</translation>
     </message>
 </context>
 <context>

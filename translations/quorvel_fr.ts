@@ -2720,10 +2720,6 @@ Démarrez le concepteur avec --no-user-plugins, ou supprimez le dossier de l&apo
         <translation>La configuration des dossiers surveillés %1 ne peut pas être ouverte (%2).</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
         <translation>La configuration des dossiers surveillés %1 n&apos;est pas un JSON valide (%2 à l&apos;octet %3).</translation>
     </message>
@@ -7942,22 +7938,6 @@ Droit requis : %3</translation>
         <translation>Le fichier des utilisateurs %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
-        <source>not a file</source>
-        <translation>pas un fichier</translation>
-    </message>
-    <message>
-        <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation>Impossible de lire la configuration des dossiers surveillés %1 (%2).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation>La configuration des dossiers surveillés %1 n&apos;est pas un JSON valide (%2 à l&apos;octet %3).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation>La configuration des dossiers surveillés %1 ne contient aucun objet JSON.</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
         <translation>La configuration des dossiers surveillés %1 a un &quot;workspacePath&quot; qui n&apos;est pas un texte.</translation>
     </message>
@@ -11305,10 +11285,6 @@ Réessayer quand même ?</translation>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
-        <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;ouvrir le manifeste d&apos;extension « %1 ».</translation>
-    </message>
-    <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
         <translation>Le manifeste d&apos;extension « %1 » n&apos;est pas un objet JSON.</translation>
     </message>
@@ -11399,6 +11375,10 @@ Réessayer quand même ?</translation>
     <message>
         <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
         <translation>L&apos;extension « %1 » n&apos;a pas pu s&apos;arrêter : %2</translation>
+    </message>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos; (%2).</source>
+        <translation>Impossible d&apos;ouvrir le manifeste d&apos;extension « %1 » (%2).</translation>
     </message>
 </context>
 <context>

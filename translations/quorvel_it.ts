@@ -2720,10 +2720,6 @@ Avviare il designer con --no-user-plugins o rimuovere la cartella del plugin.</t
         <translation>Impossibile aprire la configurazione delle hotfolder %1 (%2).</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>è una cartella</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
         <translation>La configurazione delle hotfolder %1 non è un JSON valido (%2 al byte %3).</translation>
     </message>
@@ -7942,22 +7938,6 @@ Permesso richiesto: %3</translation>
         <translation>Impossibile aprire l&apos;archivio utenti %1 (%2).</translation>
     </message>
     <message>
-        <source>not a file</source>
-        <translation>non è un file</translation>
-    </message>
-    <message>
-        <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation>Impossibile leggere la configurazione delle hotfolder %1 (%2).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation>La configurazione delle hotfolder %1 non è un JSON valido (%2 al byte %3).</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation>La configurazione delle hotfolder %1 non contiene un oggetto JSON.</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
         <translation>La configurazione delle hotfolder %1 ha un &quot;workspacePath&quot; che non è un testo.</translation>
     </message>
@@ -11305,10 +11285,6 @@ Riprovare comunque?</translation>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
-        <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation>Impossibile aprire il manifesto del plugin &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
         <translation>Il manifesto del plugin &apos;%1&apos; non è un oggetto JSON.</translation>
     </message>
@@ -11399,6 +11375,10 @@ Riprovare comunque?</translation>
     <message>
         <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
         <translation>Arresto del plugin &apos;%1&apos; non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos; (%2).</source>
+        <translation>Impossibile aprire il manifesto del plugin &apos;%1&apos; (%2).</translation>
     </message>
 </context>
 <context>

@@ -2720,10 +2720,6 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         <translation>ホットフォルダーの設定 %1 を開けません (%2)。</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>フォルダーです</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
         <translation>ホットフォルダーの設定 %1 は有効な JSON ではありません (%3 バイト目で %2)。</translation>
     </message>
@@ -7935,22 +7931,6 @@ Required permission: %3</source>
         <translation>ユーザーストア %1 を開けません (%2)。</translation>
     </message>
     <message>
-        <source>not a file</source>
-        <translation>ファイルではありません</translation>
-    </message>
-    <message>
-        <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation>ホットフォルダーの設定 %1 を読み込めませんでした (%2)。</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation>ホットフォルダーの設定 %1 は有効な JSON ではありません (%3 バイト目で %2)。</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation>ホットフォルダーの設定 %1 に JSON オブジェクトがありません。</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
         <translation>ホットフォルダーの設定 %1 の &quot;workspacePath&quot; がテキストではありません。</translation>
     </message>
@@ -11297,10 +11277,6 @@ Retry it anyway?</source>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
-        <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation>プラグインのマニフェスト「%1」を開けませんでした。</translation>
-    </message>
-    <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
         <translation>プラグインのマニフェスト「%1」は JSON オブジェクトではありません。</translation>
     </message>
@@ -11391,6 +11367,10 @@ Retry it anyway?</source>
     <message>
         <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
         <translation>プラグイン「%1」を終了できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos; (%2).</source>
+        <translation>プラグインのマニフェスト「%1」を開けませんでした (%2)。</translation>
     </message>
 </context>
 <context>

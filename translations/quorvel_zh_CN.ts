@@ -2720,10 +2720,6 @@ Start the designer with --no-user-plugins, or remove the plugin&apos;s folder.</
         <translation>无法打开热文件夹配置 %1（%2）。</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>这是一个文件夹</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
         <translation>热文件夹配置 %1 不是有效的 JSON（%2，位于第 %3 字节）。</translation>
     </message>
@@ -7935,22 +7931,6 @@ Required permission: %3</source>
         <translation>无法打开用户存储 %1（%2）。</translation>
     </message>
     <message>
-        <source>not a file</source>
-        <translation>不是文件</translation>
-    </message>
-    <message>
-        <source>Could not read the hot folder configuration %1 (%2).</source>
-        <translation>无法读取热文件夹配置 %1（%2）。</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 is not valid JSON (%2 at byte %3).</source>
-        <translation>热文件夹配置 %1 不是有效的 JSON（%2，位于第 %3 字节）。</translation>
-    </message>
-    <message>
-        <source>The hot folder configuration %1 holds no JSON object.</source>
-        <translation>热文件夹配置 %1 不含 JSON 对象。</translation>
-    </message>
-    <message>
         <source>The hot folder configuration %1 has a &quot;workspacePath&quot; that is not a text.</source>
         <translation>热文件夹配置 %1 中的 &quot;workspacePath&quot; 不是文本。</translation>
     </message>
@@ -11297,10 +11277,6 @@ Retry it anyway?</source>
 <context>
     <name>talv::plugins::PluginManager</name>
     <message>
-        <source>Could not open plugin manifest &apos;%1&apos;.</source>
-        <translation>无法打开插件清单“%1”。</translation>
-    </message>
-    <message>
         <source>Plugin manifest &apos;%1&apos; is not a JSON object.</source>
         <translation>插件清单“%1”不是 JSON 对象。</translation>
     </message>
@@ -11391,6 +11367,10 @@ Retry it anyway?</source>
     <message>
         <source>Plugin &apos;%1&apos; failed to shut down: %2</source>
         <translation>插件“%1”关闭失败：%2</translation>
+    </message>
+    <message>
+        <source>Could not open plugin manifest &apos;%1&apos; (%2).</source>
+        <translation>无法打开插件清单“%1”（%2）。</translation>
     </message>
 </context>
 <context>

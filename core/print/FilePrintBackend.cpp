@@ -1,6 +1,6 @@
 #include "print/FilePrintBackend.h"
 
-#include "print/SiblingTemporary.h"
+#include <talv/plugins/DurableFile.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -25,31 +25,6 @@ bool fail(PrintResult &result, const QString &message)
 {
     result.errors << message;
     return false;
-}
-
-// Fills a temporary of createSiblingTemporary() with the bytes of source, or with data when
-// source is empty; removes it on failure.
-bool fillTemporary(const QString &temporary, const QString &source, const QByteArray &data)
-{
-    QFile out(temporary);
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (written && source.isEmpty()) {
-        written = out.write(data) == data.size();
-    } else if (written) {
-        QFile in(source);
-        written = in.open(QIODevice::ReadOnly);
-        while (written && !in.atEnd()) {
-            const QByteArray chunk = in.read(1 << 20);
-            written = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-        }
-    }
-    written = written && out.flush();
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -110,16 +85,16 @@ bool FilePrintBackend::printFile(
         return fail(result, QStringLiteral("Could not create file print spool directory."));
     }
 
+    // The payload and then its sidecar, each synced and put in place with its folder synced:
+    // the job that the spool reports survives a power loss, and never without its bytes.
     const QString payloadPath = nextOutputPath(printerId, filePath);
-    // A temporary of its own: a file that merely has the name "<payload>.tmp" is left alone.
-    const QString tmpPath = createSiblingTemporary(payloadPath);
-    if (tmpPath.isEmpty() || !fillTemporary(tmpPath, filePath, QByteArray())) {
-        return fail(result, QStringLiteral("Could not copy print file into spool directory."));
-    }
-    QFile::remove(payloadPath);
-    if (!QFile::rename(tmpPath, payloadPath)) {
-        QFile::remove(tmpPath);
-        return fail(result, QStringLiteral("Could not finalize print file in spool directory."));
+    talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
+    if (!talv::plugins::copyFileDurably(
+            filePath, payloadPath, nullptr, talv::plugins::DurablePlacement::Replace, nullptr, &failedAt)) {
+        return fail(result,
+            failedAt == talv::plugins::DurableStep::Place
+                ? QStringLiteral("Could not finalize print file in spool directory.")
+                : QStringLiteral("Could not copy print file into spool directory."));
     }
 
     const QFileInfo payload(payloadPath);
@@ -180,17 +155,7 @@ bool FilePrintBackend::writeJobMetadata(const QString &sidecarPath, const QStrin
     job.insert(QStringLiteral("colorMode"), settings.colorMode);
     job.insert(QStringLiteral("options"), QJsonObject::fromVariantMap(settings.options));
 
-    const QString tmpPath = createSiblingTemporary(sidecarPath);
-    if (tmpPath.isEmpty()
-        || !fillTemporary(tmpPath, QString(), QJsonDocument(job).toJson(QJsonDocument::Indented))) {
-        return false;
-    }
-    QFile::remove(sidecarPath);
-    if (!QFile::rename(tmpPath, sidecarPath)) {
-        QFile::remove(tmpPath);
-        return false;
-    }
-    return true;
+    return talv::plugins::writeFileDurably(sidecarPath, QJsonDocument(job).toJson(QJsonDocument::Indented));
 }
 
 QString FilePrintBackend::safeFileComponent(const QString &text)

@@ -6,8 +6,8 @@ namespace talv::print {
 
 // The file print spool: its one printer "file-spool" is a folder. Printing copies the file
 // into the folder under a unique name and writes the job sidecar "<payload>.job.json"
-// beside it, each through a temporary of its own ("<name>.<random>.tmp", SiblingTemporary.h)
-// and a rename, the sidecar last: a payload whose sidecar exists is complete.
+// beside it, each written durably (DurableFile.h: synced, put in place, the folder synced),
+// the sidecar last: a payload whose sidecar exists is complete and survives a power loss.
 class FilePrintBackend : public IPrintBackend
 {
 public:

@@ -9,6 +9,8 @@ namespace talv::print {
 // written there is renamed over the target once complete, so that a failed write leaves neither
 // a file that looks good nor a changed target, and no other file is touched on the way. Empty,
 // with the reason, when the folder does not exist or no such file can be made.
-QString createSiblingTemporary(const QString &target, QString *reason = nullptr);
+// With heldFd, the file stays open and locked there until the caller closes it: a writer that
+// cleans up what killed runs left beside the target (talv-label-batch -o) leaves it alone.
+QString createSiblingTemporary(const QString &target, QString *reason = nullptr, int *heldFd = nullptr);
 
 } // namespace talv::print

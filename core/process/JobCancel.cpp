@@ -8,14 +8,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <talv/plugins/RegularFile.h>
+
 namespace talv::process {
 
 namespace {
 
 const char *const kStates[] = { "incoming", "processing", "done", "error", "hold", "deleted", "retry", "reprint" };
 
-// Job files are small; a file past this is no job of anybody's.
-constexpr qint64 kLargestJobFile = 64 * 1024 * 1024;
 
 QString text(const QJsonObject &object, const char *key)
 {
@@ -25,10 +25,11 @@ QString text(const QJsonObject &object, const char *key)
 
 QJsonObject readObject(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > kLargestJobFile || !file.open(QIODevice::ReadOnly))
+    // The workspace is shared: a FIFO or device swapped in after the listing is never waited on.
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, &bytes))
         return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(bytes).object();
 }
 
 QString translated(const char *text)

@@ -1,6 +1,7 @@
 #include "CliAutomationPlugin.h"
 
 #include <talv/plugins/AutomationJobContract.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,28 +59,23 @@ bool CliAutomationPlugin::processJob(const AutomationJob &job, AutomationResult 
         return false;
     }
 
-    QFile file(job.inputPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.errors.append(QStringLiteral("Could not read CLI automation job file."));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
+    // A regular file of a job's size only: a FIFO or a device named as the job never blocks.
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(job.inputPath, talv::plugins::kMaxSharedJobFileBytes, &bytes)) {
         result.errors.append(QStringLiteral("Could not read CLI automation job file."));
         return false;
     }
 
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        result.errors.append(QStringLiteral("CLI automation job JSON is invalid."));
-        result.metadata.insert(QStringLiteral("parseError"), parseError.errorString());
+    QJsonObject record;
+    QString parseError;
+    const QString notAJob = talv::plugins::automationJobTextRefusal(bytes, &record, &parseError);
+    if (!notAJob.isEmpty()) {
+        result.errors.append(notAJob);
+        result.metadata.insert(QStringLiteral("parseError"), parseError);
         return false;
     }
 
-    if (!validateAutomationJobJson(document.object(), bytes, job.inputPath, result))
+    if (!validateAutomationJobJson(record, bytes, job.inputPath, result))
         return false;
 
     result.success = true;

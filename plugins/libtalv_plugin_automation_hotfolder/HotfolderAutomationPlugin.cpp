@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+#include <talv/plugins/DurableFile.h>
 
 #include <cmath>
 #include <limits>
@@ -410,9 +410,10 @@ bool HotfolderAutomationPlugin::queueReprintJob(
                 .arg(source));
 
     const QString target = uniquePath(reprintFolder, QFileInfo(source).fileName());
-    // The target is a free name; QFile::copy writes through a temporary file and never
-    // replaces one that appeared meanwhile.
-    if (source.isEmpty() || !QFile::copy(source, target))
+    // The target is a free name; the copy is synced and linked in under it, never over one that
+    // appeared meanwhile, before the reprint is reported queued.
+    if (source.isEmpty()
+        || !talv::plugins::copyFileDurably(source, target, nullptr, talv::plugins::DurablePlacement::NewName))
         return refuse(
             result, QStringLiteral("Could not queue reprint job from '%1' to '%2'.").arg(source, target));
 
@@ -452,11 +453,5 @@ void HotfolderAutomationPlugin::writeProductionLog(const AutomationJob &job, con
     record.insert(QStringLiteral("metadata"), QJsonObject::fromVariantMap(result.metadata));
 
     // Written through a temporary sibling, so a record is either whole or absent.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Indented));
-    // Flushed first: commit() misses a failed flush and would keep a cut-off record.
-    if (!file.flush() || !file.commit())
-        file.cancelWriting();
+    talv::plugins::writeFileDurably(path, QJsonDocument(record).toJson(QJsonDocument::Indented));
 }

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+#include <talv/plugins/DurableFile.h>
 
 using talv::plugins::AutomationFolderWorkflow;
 using talv::plugins::AutomationJob;
@@ -102,11 +102,8 @@ bool CsvWatchAutomationPlugin::processJob(const AutomationJob &job, AutomationRe
     }
 
     // The job first, the CSV only once the job is in place: a CSV in "done" always has its job.
-    QSaveFile file(jobPath);
-    const QByteArray bytes = QJsonDocument(generated).toJson(QJsonDocument::Indented);
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        file.cancelWriting();
+    // On disk for good (synced, put in place, the intake synced) before the CSV is filed as done.
+    if (!talv::plugins::writeFileDurably(jobPath, QJsonDocument(generated).toJson(QJsonDocument::Indented))) {
         result.errors.append(QStringLiteral("Could not write generated automation job JSON."));
         flow.archiveToError(job.folder, result);
         return false;

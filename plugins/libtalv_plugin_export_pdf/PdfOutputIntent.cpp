@@ -2,6 +2,8 @@
 
 #include "model/ColorManagement.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -87,11 +89,9 @@ QByteArray xrefEntry(qint64 offset, int generation)
 
 bool appendPdfOutputIntent(const QString &pdfPath, const QString &iccPath, QString *error)
 {
-    QFile iccFile(iccPath);
-    if (!iccFile.open(QIODevice::ReadOnly))
+    QByteArray icc;
+    if (!talv::plugins::readRegularFile(iccPath, talv::plugins::kMaxSharedProfileFileBytes, &icc))
         return fail(error, "could not read destination ICC profile");
-    const QByteArray icc = iccFile.readAll();
-    iccFile.close();
     if (icc.isEmpty())
         return fail(error, "destination ICC profile is empty");
     // The OutputIntent tells a RIP the press it prints for: only a CMYK output profile says that.

@@ -1,5 +1,7 @@
 #include "OkiSheetMedia_p.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -110,11 +112,13 @@ QList<MediaProfile> loadSheetMediaFromFolders(const QStringList &folders, const 
         const QFileInfoList files
             = dir.entryInfoList({ QStringLiteral("*.json") }, QDir::Files | QDir::Readable, QDir::Name);
         for (const QFileInfo &fileInfo : files) {
-            QFile file(fileInfo.filePath());
-            if (!file.open(QIODevice::ReadOnly))
+            // Others fill these folders: only a regular file of a profile's size is read, so that
+            // a link to a device or a huge file costs neither the list nor the memory.
+            QByteArray content;
+            if (!talv::plugins::readRegularFile(
+                    fileInfo.filePath(), talv::plugins::kMaxSharedSettingsFileBytes, &content))
                 continue;
-            const QJsonArray entries = entriesOfFile(file.readAll());
-            file.close();
+            const QJsonArray entries = entriesOfFile(content);
 
             for (const QJsonValue &value : entries) {
                 const QJsonObject entry = value.toObject();

@@ -2,6 +2,8 @@
 
 #include "AutomationFileListing.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,8 +92,9 @@ const QList<Lookup> &lookups()
 QJsonArray recentLogs(const QString &workspacePath)
 {
     QJsonArray logs;
-    QFile file(queueFolder(workspacePath, QueueSpec { QString(), logPath, {}, false }));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!talv::plugins::openRegularFile(
+            queueFolder(workspacePath, QueueSpec { QString(), logPath, {}, false }), file))
         return logs;
     // Only the window is held, whatever the size of the log.
     QList<QByteArray> window;
@@ -200,12 +203,20 @@ QJsonObject fileObject(const QFileInfo &file, const QString &queueName, const QD
         entry.insert(QStringLiteral("unreadableReason"), reason);
         return entry;
     };
-    QFile content(file.absoluteFilePath());
-    if (!content.open(QIODevice::ReadOnly))
-        return jobFile ? unreadable(QStringLiteral("cannot be opened: %1").arg(content.errorString())) : entry;
-    const QByteArray bytes = content.readAll();
-    if (jobFile && content.error() != QFileDevice::NoError)
-        return unreadable(QStringLiteral("cannot be read: %1").arg(content.errorString()));
+    // The queue folders are filled by other programs: a regular file of a job's size only, read
+    // without ever waiting on a FIFO or a device.
+    QByteArray bytes;
+    QString reason;
+    talv::plugins::RegularFileFault fault = talv::plugins::RegularFileFault::None;
+    if (!talv::plugins::readRegularFile(
+            file.absoluteFilePath(), talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason, &fault)) {
+        if (!jobFile)
+            return entry;
+        return unreadable(
+            (fault == talv::plugins::RegularFileFault::TooLarge ? QStringLiteral("cannot be read: %1")
+                                                                : QStringLiteral("cannot be opened: %1"))
+                .arg(reason));
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (jobFile && parseError.error != QJsonParseError::NoError)

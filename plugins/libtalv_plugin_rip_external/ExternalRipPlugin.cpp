@@ -1,11 +1,13 @@
 #include "ExternalRipPlugin.h"
 
 #include "RipArguments_p.h"
+#include "RipMasks_p.h"
 #include "RipOutput_p.h"
 
 #include "process/ProcessRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -61,6 +63,17 @@ bool isPlainFileName(const QString &name)
         && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+// A RIP package's own job file carries the package's "status", which the bridge's form has not.
+bool isPackageJobFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    return object.value(QLatin1String("format")).toString() == QLatin1String("TALV_RIP_JOB")
+        && object.contains(QLatin1String("status"));
+}
+
 bool isExecutableFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -101,9 +114,10 @@ RipCapabilities ExternalRipPlugin::ripCapabilities() const
     return caps;
 }
 
-bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
+bool ExternalRipPlugin::processJob(const RipJob &given, RipResult &result)
 {
     result = RipResult();
+    const RipJob job = rip::withPackageFiles(given);
     if (job.jobId.isEmpty()) {
         result.errors.append(QStringLiteral("RIP job id is required."));
         return false;
@@ -157,6 +171,17 @@ bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
         return false;
     }
 
+    // Every plate the job names goes with it, or nothing does: a RIP given the payload without
+    // some sheet's mask would print that sheet without its white or spot ink. The hot folder
+    // copies the masks even on a dry run.
+    QList<rip::InkMasks> masks;
+    QString maskError;
+    if (!rip::jobMasks(job, &masks, &maskError)
+        || ((!dryRun || road == Road::KorvaxHotfolder) && !rip::checkMaskFiles(job, masks, &maskError))) {
+        result.errors.append(maskError);
+        return false;
+    }
+
     // mkpath also fails where a file holds the name.
     if (!QFileInfo(job.outputDir).isDir() && !QDir().mkpath(job.outputDir)) {
         result.errors.append(QStringLiteral("Could not create RIP output directory."));
@@ -164,6 +189,14 @@ bool ExternalRipPlugin::processJob(const RipJob &job, RipResult &result)
     }
 
     const QString jobJsonPath = QDir(job.outputDir).filePath(job.jobId + QStringLiteral(".job.json"));
+    // The package's job file holds more than the bridge's form (its sheets, objects, options):
+    // handed over from inside its own folder, the package keeps it.
+    if (isPackageJobFile(jobJsonPath)) {
+        result.errors.append(QStringLiteral("RIP job file %1 is the job file of a RIP package and is not "
+                                            "replaced; choose an output folder outside the package.")
+                                 .arg(QDir::toNativeSeparators(jobJsonPath)));
+        return false;
+    }
     if (!writeJobJson(job, jobJsonPath, result))
         return false;
     result.outputPath = jobJsonPath;

@@ -10,7 +10,8 @@
 // system. Every job first gets a portable job file ("<jobId>.job.json" in the output folder);
 // then the engine word of the job's calibration options picks one road:
 //   - the Korvax command line: the renderer writes PCL, the PCL validator checks it;
-//   - the Korvax hot folder: payload, white mask and job file are staged for a NanoPi worker;
+//   - the Korvax hot folder: payload, every mask (white and spot plates, a file per payload
+//     sheet), the colour profiles and job file are staged for a NanoPi worker;
 //   - any other RIP executable, run with the job file as its only argument (the default).
 // Programs are always started with argument lists, never through a shell, and only the programs
 // named by the RIP configuration (TALV_RIP_ENGINE, TALV_KORVAX_RENDER, TALV_KORVAX_PCL_INFO): a job

@@ -3,6 +3,7 @@
 #include "ExternalRipPlugin.h"
 
 #include "RipArguments_p.h"
+#include "RipMasks_p.h"
 #include "RipOutput_p.h"
 
 #include "process/ProcessRunner.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QList>
 #include <QRegularExpression>
@@ -77,6 +80,13 @@ const Token orderWords[] = { { "top", "Top" }, { "overprint", "Top" }, { "bottom
 const Token orderByWhiteMode[] = { { "overprint", "Top" }, { "underprint", "Bottom" },
     { "spotwhite", "Bottom" }, { "autowhite", "Bottom" } };
 
+// Whether a file name extension keeps a staged name in its folder.
+bool isPlainExtension(const QString &extension)
+{
+    static const QRegularExpression plainWord(QStringLiteral("^[a-z0-9]{1,5}$"));
+    return plainWord.match(extension).hasMatch();
+}
+
 // A staged mask's extension: png or tif by the format word, else the file's suffix; anything
 // that is not a short run of letters and digits becomes png, so the name stays in the folder.
 QString maskExtension(const QVariantMap &white, const QString &maskSource)
@@ -91,10 +101,7 @@ QString maskExtension(const QVariantMap &white, const QString &maskSource)
         extension = format;
     if (extension.isEmpty())
         extension = QFileInfo(maskSource).suffix().toLower();
-    static const QRegularExpression plainWord(QStringLiteral("^[a-z0-9]{1,5}$"));
-    if (!plainWord.match(extension).hasMatch())
-        extension = QStringLiteral("png");
-    return extension;
+    return isPlainExtension(extension) ? extension : QStringLiteral("png");
 }
 
 // A real folder where a staged file goes is not ours to move or remove.
@@ -115,17 +122,23 @@ public:
     Submission &operator=(const Submission &) = delete;
     ~Submission()
     {
-        for (const Entry &entry : m_entries)
-            QFile::remove(entry.temp);
+        for (const Entry &entry : m_entries) {
+            if (!entry.temp.isEmpty())
+                QFile::remove(entry.temp);
+        }
     }
 
-    // The hidden name that receives the new content of `place`. Places are put in place in the
-    // order they were prepared, so the job file comes last.
+    // The hidden ".tmp" name that receives the new content of `place`. Places are put in place in
+    // the order they were prepared, so the job file comes last.
     QString prepare(const QString &place)
     {
-        m_entries.append({ place, rip::freeSiblingName(place, QStringLiteral("staging")), QString() });
+        m_entries.append({ place, rip::freeSiblingName(place, QStringLiteral("tmp")), QString() });
         return m_entries.constLast().temp;
     }
+
+    // A file of the earlier submission that the new one has no place for: it goes aside with the
+    // files that are replaced, and is gone once the new ones are in place.
+    void retire(const QString &place) { m_entries.append({ place, QString(), QString() }); }
 
     // The earlier files go aside, the job file first (the worker then no longer sees the old job),
     // then the new ones come in, the job file last. False, with the place that failed and
@@ -145,6 +158,8 @@ public:
             }
         }
         for (Entry &entry : m_entries) {
+            if (entry.temp.isEmpty())
+                continue;
             if (!QFile::rename(entry.temp, entry.place)) {
                 *failedPlace = entry.place;
                 putBack();
@@ -183,6 +198,147 @@ private:
 
     QList<Entry> m_entries;
 };
+
+// A mask file as the hot folder receives it.
+struct StagedMask
+{
+    QString source;
+    QString place;
+    bool white = true;
+
+    QString replaceError() const
+    {
+        return white ? QStringLiteral("Could not replace existing Korvax hotfolder white mask.")
+                     : QStringLiteral("Could not replace existing Korvax hotfolder spot colour mask.");
+    }
+    QString copyError() const
+    {
+        return (white ? QStringLiteral("Could not copy white mask to Korvax hotfolder: %1.")
+                      : QStringLiteral("Could not copy spot colour mask to Korvax hotfolder: %1."))
+            .arg(QDir::toNativeSeparators(source));
+    }
+};
+
+// One ink's masks in the hot folder: the staged file name of each name the job gives.
+struct StagedInk
+{
+    rip::InkMasks ink;
+    QHash<QString, QString> names;
+
+    // The ink's object of the staged job file, naming the staged files.
+    QJsonObject renamed(QJsonObject object) const
+    {
+        if (!ink.maskPath.isEmpty())
+            object.insert(QStringLiteral("maskPath"), names.value(ink.maskPath));
+        if (ink.hasSheetMasks) {
+            QJsonArray sheets;
+            for (const QString &name : ink.sheetMasks)
+                sheets.append(names.value(name));
+            object.insert(QStringLiteral("sheetMasks"), sheets);
+        }
+        return object;
+    }
+};
+
+// The first file of an ink keeps the name a single mask always had ("<jobId>.white.png",
+// "<jobId>.spot-1.png" for the first spot separation); every other file adds the first sheet it
+// serves (".sheet-0004"), as in a RIP package. Sheets that share a plate share its file.
+QList<StagedInk> stagedInks(
+    const RipJob &job, const QList<rip::InkMasks> &masks, const QDir &dir, QList<StagedMask> *files)
+{
+    QList<StagedInk> inks;
+    for (const rip::InkMasks &ink : masks) {
+        StagedInk staged;
+        staged.ink = ink;
+        const QString stem = job.jobId
+            + (ink.isWhite() ? QStringLiteral(".white") : QStringLiteral(".spot-%1").arg(ink.separation + 1));
+        const QStringList names = ink.names();
+        const QString extension = maskExtension(ink.map, rip::packageFile(job, names.first()));
+        QHash<QString, QString> bySource;
+        for (const QString &name : names) {
+            const QString source = rip::packageFile(job, name);
+            const QString key = QFileInfo(source).absoluteFilePath();
+            QString file = bySource.value(key);
+            if (file.isEmpty()) {
+                const QString sheet = QStringLiteral("%1").arg(ink.sheetMasks.indexOf(name) + 1, 4, 10, QLatin1Char('0'));
+                file = bySource.isEmpty() ? QStringLiteral("%1.%2").arg(stem, extension)
+                                          : QStringLiteral("%1.sheet-%2.%3").arg(stem, sheet, extension);
+                bySource.insert(key, file);
+                files->append({ source, dir.filePath(file), ink.isWhite() });
+            }
+            staged.names.insert(name, file);
+        }
+        inks.append(staged);
+    }
+    return inks;
+}
+
+// A colour profile of the job as the hot folder receives it.
+struct StagedProfile
+{
+    QString key; // "sourceIccPath" or "destinationIccPath"
+    QString source;
+    QString place;
+};
+
+// The job's colour profiles that are files here go with it ("<jobId>.source.icc"): the worker
+// reads the staged job file's names beside it, and a package names its profiles inside the
+// package. A name that is no file here may be the worker's own profile, and stays as it is.
+QList<StagedProfile> stagedProfiles(const RipJob &job, const QDir &dir)
+{
+    QList<StagedProfile> profiles;
+    for (const char *role : { "source", "destination" }) {
+        const QString key = QLatin1String(role) + QStringLiteral("IccPath");
+        const QString named = job.color.value(key).toString();
+        if (named.isEmpty())
+            continue;
+        const QString source = rip::packageFile(job, named);
+        if (!QFileInfo(source).isFile())
+            continue;
+        QString extension = QFileInfo(source).suffix().toLower();
+        if (!isPlainExtension(extension))
+            extension = QStringLiteral("icc");
+        profiles.append(
+            { key, source, dir.filePath(QStringLiteral("%1.%2.%3").arg(job.jobId, QLatin1String(role), extension)) });
+    }
+    return profiles;
+}
+
+// The files that an earlier submission of the job staged beside its job file, as that file names
+// them: only plain names of the job's own, and only files.
+QStringList earlierFiles(const QString &stagedJobPath, const QString &jobId)
+{
+    QFile file(stagedJobPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    const QJsonObject job = QJsonDocument::fromJson(file.readAll()).object();
+    QStringList names { job.value(QLatin1String("inputPath")).toString() };
+    const auto inkNames = [&names](const QJsonObject &ink) {
+        names.append(ink.value(QLatin1String("maskPath")).toString());
+        const QJsonArray sheets = ink.value(QLatin1String("sheetMasks")).toArray();
+        for (const QJsonValue &sheet : sheets)
+            names.append(sheet.toString());
+    };
+    inkNames(job.value(QLatin1String("white")).toObject());
+    const QJsonObject color = job.value(QLatin1String("color")).toObject();
+    names.append(color.value(QLatin1String("sourceIccPath")).toString());
+    names.append(color.value(QLatin1String("destinationIccPath")).toString());
+    const QJsonArray separations = color.value(QLatin1String("spotSeparations")).toArray();
+    for (const QJsonValue &separation : separations)
+        inkNames(separation.toObject());
+
+    const QDir dir = QFileInfo(stagedJobPath).dir();
+    QStringList files;
+    for (const QString &name : std::as_const(names)) {
+        if (!name.startsWith(jobId + QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+            || name.contains(QLatin1Char('\\')))
+            continue;
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).isFile() && !files.contains(path))
+            files.append(path);
+    }
+    return files;
+}
 
 } // namespace
 
@@ -326,13 +482,25 @@ void ExternalRipPlugin::buildKorvaxCommand(
     }
     args << rip::pathArgument(job.inputPath) << rip::pathArgument(command.pclOutputPath);
 
-    const QString maskPath = text(job.white, "maskPath");
-    if (!maskPath.isEmpty()) {
-        command.warnings.append(
-            QStringLiteral("Korvax CLI bridge preserved the TALV white mask in job JSON; direct "
-                           "mask injection requires a Korvax mask input option."));
-        command.metadata.insert(QStringLiteral("whiteMaskPath"), maskPath);
+    // The masks go to no command line: the job file keeps them, and the metadata names each file.
+    QList<rip::InkMasks> masks;
+    QString maskError;
+    rip::jobMasks(job, &masks, &maskError);
+    for (const rip::InkMasks &ink : std::as_const(masks)) {
+        if (ink.isWhite()) {
+            command.warnings.append(
+                QStringLiteral("Korvax CLI bridge preserved the TALV white mask in job JSON; direct "
+                               "mask injection requires a Korvax mask input option."));
+            command.metadata.insert(QStringLiteral("whiteMaskPath"), ink.names().first());
+        } else {
+            command.warnings.append(
+                QStringLiteral("Korvax CLI bridge preserved the TALV spot colour masks in job JSON; direct "
+                               "mask injection requires a Korvax mask input option."));
+            break;
+        }
     }
+    if (!masks.isEmpty())
+        command.metadata.insert(QStringLiteral("maskFiles"), rip::maskFiles(job, masks));
 
     if (!command.validatorProgram.isEmpty()) {
         if (!model.isEmpty())
@@ -479,14 +647,14 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     const QString payloadName = job.jobId + QLatin1Char('.') + extension;
     const QString payloadPath = stagingDir.filePath(payloadName);
     const QString stagedJobPath = stagingDir.filePath(job.jobId + QStringLiteral(".job.json"));
-    const QString maskSource = text(job.white, "maskPath");
 
-    QString maskName;
-    QString maskPath;
-    if (!maskSource.isEmpty()) {
-        maskName = job.jobId + QStringLiteral(".white.") + maskExtension(job.white, maskSource);
-        maskPath = stagingDir.filePath(maskName);
-    }
+    // processJob has read the masks and checked that every file is there.
+    QList<rip::InkMasks> masks;
+    QString error;
+    rip::jobMasks(job, &masks, &error);
+    QList<StagedMask> maskFiles;
+    const QList<StagedInk> inks = stagedInks(job, masks, stagingDir, &maskFiles);
+    const QList<StagedProfile> profiles = stagedProfiles(job, stagingDir);
 
     // Each place may hold the file of an earlier submission, which is replaced; never a folder.
     if (isFolderInTheWay(payloadPath)) {
@@ -497,19 +665,45 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
         result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder job JSON."));
         return false;
     }
-    if (!maskPath.isEmpty() && isFolderInTheWay(maskPath)) {
-        result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder white mask."));
-        return false;
+    QStringList places { payloadPath, stagedJobPath };
+    for (const StagedMask &mask : std::as_const(maskFiles)) {
+        if (isFolderInTheWay(mask.place)) {
+            result.errors.append(mask.replaceError());
+            return false;
+        }
+        places.append(mask.place);
+    }
+    for (const StagedProfile &profile : profiles) {
+        if (isFolderInTheWay(profile.place)) {
+            result.errors.append(QStringLiteral("Could not replace existing Korvax hotfolder colour profile."));
+            return false;
+        }
+        places.append(profile.place);
     }
 
     Submission submission;
-    if (!QFile::copy(job.inputPath, submission.prepare(payloadPath))) {
+    if (!rip::copyWhole(job.inputPath, submission.prepare(payloadPath))) {
         result.errors.append(QStringLiteral("Could not copy payload to Korvax hotfolder."));
         return false;
     }
-    if (!maskPath.isEmpty() && !QFile::copy(maskSource, submission.prepare(maskPath))) {
-        result.errors.append(QStringLiteral("Could not copy white mask to Korvax hotfolder."));
-        return false;
+    for (const StagedMask &mask : std::as_const(maskFiles)) {
+        if (!rip::copyWhole(mask.source, submission.prepare(mask.place))) {
+            result.errors.append(mask.copyError());
+            return false;
+        }
+    }
+    for (const StagedProfile &profile : profiles) {
+        if (!rip::copyWhole(profile.source, submission.prepare(profile.place))) {
+            result.errors.append(QStringLiteral("Could not copy colour profile to Korvax hotfolder: %1.")
+                                     .arg(QDir::toNativeSeparators(profile.source)));
+            return false;
+        }
+    }
+    // An earlier submission of more sheets leaves no plate of its own beside the new job.
+    const QStringList earlier = earlierFiles(stagedJobPath, job.jobId);
+    for (const QString &file : earlier) {
+        if (!places.contains(file))
+            submission.retire(file);
     }
 
     QFile local(jobJsonPath);
@@ -522,10 +716,22 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     staged.insert(QStringLiteral("inputPath"), payloadName);
     staged.insert(QStringLiteral("outputDir"), QStringLiteral("../done"));
     staged.insert(QStringLiteral("outputRoute"), QStringLiteral("korvax-hotfolder"));
-    if (!maskName.isEmpty()) {
-        QJsonObject white = staged.value(QLatin1String("white")).toObject();
-        white.insert(QStringLiteral("maskPath"), maskName);
-        staged.insert(QStringLiteral("white"), white);
+    for (const StagedInk &ink : inks) {
+        if (ink.ink.isWhite()) {
+            staged.insert(QStringLiteral("white"), ink.renamed(staged.value(QLatin1String("white")).toObject()));
+            continue;
+        }
+        QJsonObject color = staged.value(QLatin1String("color")).toObject();
+        QJsonArray separations = color.value(QLatin1String("spotSeparations")).toArray();
+        separations.replace(ink.ink.separation, ink.renamed(separations.at(ink.ink.separation).toObject()));
+        color.insert(QStringLiteral("spotSeparations"), separations);
+        staged.insert(QStringLiteral("color"), color);
+    }
+    if (!profiles.isEmpty()) {
+        QJsonObject color = staged.value(QLatin1String("color")).toObject();
+        for (const StagedProfile &profile : profiles)
+            color.insert(profile.key, QFileInfo(profile.place).fileName());
+        staged.insert(QStringLiteral("color"), color);
     }
 
     // Whole or not at all: flushed and closed before it is renamed into place.
@@ -539,11 +745,21 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     file.close();
     QString failed;
     if (!submission.commit(&failed)) {
-        result.errors.append(failed == payloadPath
-                ? QStringLiteral("Could not replace existing Korvax hotfolder payload.")
-                : failed == maskPath
-                ? QStringLiteral("Could not replace existing Korvax hotfolder white mask.")
-                : QStringLiteral("Could not replace existing Korvax hotfolder job JSON."));
+        QString message = QStringLiteral("Could not replace existing Korvax hotfolder job JSON.");
+        if (!places.contains(failed))
+            message = QStringLiteral("Could not remove the earlier Korvax hotfolder file %1.")
+                          .arg(QDir::toNativeSeparators(failed));
+        else if (failed == payloadPath)
+            message = QStringLiteral("Could not replace existing Korvax hotfolder payload.");
+        for (const StagedMask &mask : std::as_const(maskFiles)) {
+            if (failed == mask.place)
+                message = mask.replaceError();
+        }
+        for (const StagedProfile &profile : profiles) {
+            if (failed == profile.place)
+                message = QStringLiteral("Could not replace existing Korvax hotfolder colour profile.");
+        }
+        result.errors.append(message);
         return false;
     }
 
@@ -553,8 +769,20 @@ bool ExternalRipPlugin::processKorvaxHotfolderJob(
     result.metadata.insert(QStringLiteral("jobJson"), jobJsonPath);
     result.metadata.insert(QStringLiteral("hotfolderJobJson"), stagedJobPath);
     result.metadata.insert(QStringLiteral("hotfolderPayload"), payloadPath);
-    if (!maskPath.isEmpty())
-        result.metadata.insert(QStringLiteral("hotfolderWhiteMask"), maskPath);
+    if (!maskFiles.isEmpty()) {
+        QStringList stagedMasks;
+        for (const StagedMask &mask : std::as_const(maskFiles))
+            stagedMasks.append(mask.place);
+        if (maskFiles.first().white)
+            result.metadata.insert(QStringLiteral("hotfolderWhiteMask"), maskFiles.first().place);
+        result.metadata.insert(QStringLiteral("hotfolderMasks"), stagedMasks);
+    }
+    if (!profiles.isEmpty()) {
+        QStringList placed;
+        for (const StagedProfile &profile : profiles)
+            placed.append(profile.place);
+        result.metadata.insert(QStringLiteral("hotfolderProfiles"), placed);
+    }
     result.metadata.insert(QStringLiteral("hotfolderIncomingDir"), staging);
     result.warnings.append(QStringLiteral(
         "Korvax hotfolder submission queued the job; RIP rendering happens on the NanoPi worker."));

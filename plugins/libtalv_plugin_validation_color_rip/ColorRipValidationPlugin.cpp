@@ -10,6 +10,8 @@
 #include "prepress/SeparationRenderer.h"
 #include "templates/Frame.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -149,12 +151,11 @@ ValidationReport ColorRipValidationPlugin::validateDocument(
         QString reason;
         bool valid = ColorManagement::isValidProfile(profile.path, &reason);
         if (valid && profile.cmykOutput) {
-            QFile file(profile.path);
+            QByteArray bytes;
             quorvel::model::IccProfileDescription description;
-            valid = file.open(QIODevice::ReadOnly)
-                && ColorManagement::describeProfile(file.readAll(), &description, &reason);
-            if (!valid && reason.isEmpty())
-                reason = file.errorString();
+            valid = talv::plugins::readRegularFile(
+                        profile.path, talv::plugins::kMaxSharedProfileFileBytes, &bytes, &reason)
+                && ColorManagement::describeProfile(bytes, &description, &reason);
             if (valid && !ColorManagement::isCmykOutput(description)) {
                 valid = false;
                 reason = tr("The profile is not a CMYK output profile (class \"%1\", colour space \"%2\").")

@@ -3,6 +3,9 @@
 #include "AutomationFileListing.h"
 #include "AutomationIntakeFormats.h"
 
+#include <talv/plugins/DurableFile.h>
+#include <talv/plugins/RegularFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,14 +130,21 @@ bool AutomationFolderWorkflow::moveFile(
     if (m_moveMode == AutomationMoveMode::RenameOnly)
         QDir().mkpath(QFileInfo(target).absolutePath());
 
-    if (renameWithoutReplacing(source, target))
+    // A claim or an archive is answered for: its folders are synced before that.
+    const auto synced = [&] {
+        talv::plugins::syncFolder(QFileInfo(target).absolutePath());
+        talv::plugins::syncFolder(QFileInfo(source).absolutePath());
         return true;
+    };
+    if (renameWithoutReplacing(source, target))
+        return synced();
 
     if (m_moveMode == AutomationMoveMode::RenameOrCopy && QFileInfo(source).isFile()) {
-        // QFile::copy refuses an occupied target and writes through a temporary file.
-        if (QFile::copy(source, target)) {
+        // Copied without replacing, synced and linked in; the source goes only once it is there.
+        if (talv::plugins::copyFileDurably(
+                source, target, nullptr, talv::plugins::DurablePlacement::NewName)) {
             if (QFile::remove(source))
-                return true;
+                return synced();
             // A source that stays would be taken in a second time; keep the one file there is.
             QFile::remove(target);
         }
@@ -173,14 +183,13 @@ bool AutomationFolderWorkflow::claim(
 
 bool AutomationFolderWorkflow::readClaimed(AutomationResult &result, QByteArray &content) const
 {
-    QFile file(result.processingPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Claimed from a folder that others drop files into: a regular file of a job's size only.
+    QString reason;
+    if (!talv::plugins::readRegularFile(
+            result.processingPath, talv::plugins::kMaxSharedJobFileBytes, &content, &reason)) {
+        result.metadata.insert(QStringLiteral("readError"), reason);
         return fail(result, m_messages.readFailed);
-    content = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed)
-        return fail(result, m_messages.readFailed);
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "AutomationIntakeFormats.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -48,11 +50,12 @@ bool listsName(const SharedIntake &intake, const QString &fileName)
 
 QString automationFileFormat(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file of an intake folder, where anything may lie: a regular file of a job's size only.
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, &bytes))
         return QString();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return QString();
     const QJsonValue format = document.object().value(QLatin1String("format"));

@@ -2,6 +2,8 @@
 
 #include "AutomationFileListing.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -73,13 +75,14 @@ QList<AutomationJob> ProductionRecordWorkspace::list(const QString &workspacePat
 
 QJsonObject ProductionRecordWorkspace::read(const QString &path, AutomationResult &result) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A record of a workspace folder that others write into: a regular file of a record's size.
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes)) {
         result.errors.append(m_texts.fileNotOpened.arg(path));
         return QJsonObject();
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         result.errors.append(m_texts.notAnObject.arg(path));
         return QJsonObject();

@@ -4,6 +4,8 @@
 // markup of its source; and the designer's main window in each language shows translated menus
 // whose accelerators do not collide and still fits a 1366 × 768 screen.
 
+#include "DesignerLanguage.h"
+
 #include "app/AboutDialog.h"
 #include "app/DesignerStartup.h"
 #include "app/File.h"
@@ -42,6 +44,7 @@
 #include <memory>
 
 using namespace quorvel;
+using namespace testlanguage;
 
 namespace {
 
@@ -249,34 +252,6 @@ QStringList textFaults(const Message &message, const QString &text, bool pluralF
     return faults;
 }
 
-// A menu of the menu bar or one of their submenus, with the titles that lead to it.
-struct MenuEntry
-{
-    QString path;
-    QString title;
-    QMenu *menu;
-};
-
-void collectMenus(QMenu *menu, const QString &path, const QString &title, QList<MenuEntry> *menus)
-{
-    menus->append({ path, title, menu });
-    for (QAction *action : menu->actions()) {
-        if (action->menu())
-            collectMenus(
-                action->menu(), path + QStringLiteral(" > ") + action->text(), action->text(), menus);
-    }
-}
-
-QList<MenuEntry> menusOf(QMenuBar *bar)
-{
-    QList<MenuEntry> menus;
-    for (QAction *action : bar->actions()) {
-        if (action->menu())
-            collectMenus(action->menu(), action->text(), action->text(), &menus);
-    }
-    return menus;
-}
-
 // Entries of one menu (or of the menu bar) that share an accelerator with an earlier entry.
 QStringList acceleratorClashes(const QList<QAction *> &actions)
 {
@@ -295,31 +270,6 @@ QStringList acceleratorClashes(const QList<QAction *> &actions)
     }
     return clashes;
 }
-
-// The catalogues of one interface language installed as at start-up, for as long as it lives;
-// English installs none.
-struct InstalledLanguage
-{
-    explicit InstalledLanguage(const QString &code)
-    {
-        if (code == QLatin1String("en"))
-            return;
-        const QLocale locale = DesignerStartup::interfaceLocale(code);
-        const QString folder = model::FileUtil::translationsDir().canonicalPath();
-        DesignerStartup::loadTranslator(
-            qt, locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        loaded = DesignerStartup::loadTranslator(quorvel, locale, QStringLiteral("quorvel"), folder)
-            && DesignerStartup::loadTranslator(templates, locale, QStringLiteral("templates"), folder);
-        // As the designer does: numbers follow the interface language.
-        QLocale::setDefault(locale);
-    }
-    ~InstalledLanguage() { QLocale::setDefault(QLocale::c()); }
-
-    bool loaded = true;
-    QTranslator qt;
-    QTranslator quorvel;
-    QTranslator templates;
-};
 
 // The platform adds the program's name to a title that does not end with it: a title that
 // names it must end with it, once.

@@ -58,19 +58,17 @@ talv::plugins::AutomationJobVerdict judgeAutomationJobFile(const QString &path, 
             : QStringLiteral("could not read automation job file.");
         return verdict;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        verdict.message = QStringLiteral("automation job JSON is invalid.");
+    QJsonObject job;
+    verdict.message = talv::plugins::automationJobTextRefusal(bytes, &job);
+    if (!verdict.message.isEmpty())
         return verdict;
-    }
     // The text too: its numbers are read as written, and one beyond 64 bits is refused.
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = path;
     options.checkTemplate = checkTemplate;
     options.requirePrinter = requirePrinter;
     options.text = bytes;
-    return talv::plugins::judgeAutomationJob(document.object(), options, patterns);
+    return talv::plugins::judgeAutomationJob(job, options, patterns);
 }
 
 bool loadAutomationJob(

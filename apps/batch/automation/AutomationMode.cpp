@@ -13,6 +13,7 @@
 #include "format/XmlLabelParser.h"
 #include "merge/Factory.h"
 #include "merge/Merge.h"
+#include "model/LabelFields.h"
 #include "model/Model.h"
 #include "model/PageRenderer.h"
 #include "model/Variables.h"
@@ -95,8 +96,9 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         return -1;
     }
 
-    // Records that hold none of the template's merge fields would print every field empty.
-    const QStringList templateFields = model->merge()->keys();
+    // Records that hold none of the fields the label reads would print every field empty. The
+    // label's own merge file does not tell: it is often not there where the job is rendered.
+    const QStringList templateFields = quorvel::model::labelMergeFields(*model);
     const QString noFields = talv::plugins::automationJobTemplateFieldsRefusal(request.expanded, templateFields);
     if (!noFields.isEmpty())
         return failWith(noFields);

@@ -4,6 +4,7 @@
 #include "merge/Factory.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QDomDocument>
@@ -60,8 +61,8 @@ bool checkAutomationTemplateFiles(const QString &templatePath, QString &error)
         error = QStringLiteral("automation job template '%1' is not a regular file.").arg(templatePath);
         return false;
     }
-    QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!talv::plugins::openRegularFile(templatePath, file))
         return true; // the reader says why
     const QString folder = QFileInfo(info.canonicalFilePath()).absolutePath();
     const QStringList mergePaths = automationTemplateMergePaths(file.readAll(), folder);

@@ -2,13 +2,13 @@
 
 #include "BatchCommandLine.h"
 
-#include "print/SiblingTemporary.h"
+#include <talv/plugins/DurableFile.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <unistd.h>
 
 namespace talv::batch {
 
@@ -55,16 +55,18 @@ bool OutputFile::check(QString *reason)
         *reason = QStringLiteral("output folder does not exist:");
         return false;
     }
-    // A new file of a name no one else has, created here and now: a file or link that is
-    // already there under any name is never written through, replaced or removed.
-    const QString temporary = print::createSiblingTemporary(mOutputName);
-    if (!temporary.isEmpty()) {
-        mWritePath = temporary;
-        mCreated = true;
-        return true;
+    // What killed runs left beside this output goes first: a temporary that no living run holds.
+    talv::plugins::removeLeftoverTemporaries(info.absolutePath(), info.fileName(), false);
+    // A new file of a name no one else has, created here and now and held (locked) for as long
+    // as this run lives: a file or link that is already there under any name is never written
+    // through, replaced or removed.
+    if (!talv::plugins::createTemporarySibling(mOutputName, false, &mWritePath, &mLockFd)) {
+        mWritePath = mOutputName;
+        *reason = QStringLiteral("could not create a temporary file beside output file:");
+        return false;
     }
-    *reason = QStringLiteral("could not create a temporary file beside output file:");
-    return false;
+    mCreated = true;
+    return true;
 }
 
 bool OutputFile::commit(QString *reason)
@@ -94,14 +96,16 @@ bool OutputFile::commit(QString *reason)
         discard();
         return false;
     }
-    // rename(2) replaces an existing output in one step.
-    if (std::rename(QFile::encodeName(mWritePath).constData(), QFile::encodeName(mOutputName).constData())
-        != 0) {
-        *reason = QStringLiteral("could not replace output file:");
+    // Synced, renamed over an existing output in one step, the folder synced: the output that
+    // the run reports is on disk when it says so.
+    if (!talv::plugins::commitFileDurably(mWritePath, mOutputName)) {
+        *reason = QFileInfo::exists(mWritePath) ? QStringLiteral("could not replace output file:")
+                                                : QStringLiteral("could not write output file to disk:");
         discard();
         return false;
     }
     mDone = true;
+    releaseLock();
     return true;
 }
 
@@ -111,6 +115,15 @@ void OutputFile::discard()
         QFile::remove(mWritePath);
     }
     mDone = true;
+    releaseLock();
+}
+
+void OutputFile::releaseLock()
+{
+    if (mLockFd >= 0) {
+        ::close(mLockFd);
+        mLockFd = -1;
+    }
 }
 
 } // namespace talv::batch

@@ -5,9 +5,11 @@
 namespace talv::batch {
 
 // The file a render writes. A regular file is written as a new temporary sibling of a unique
-// name ("OUT.<random>.tmp", created by check()) and renamed over the output only after a good
-// render, so a failed run leaves no file that looks good and an older output survives.
-// Standard output and devices are written directly.
+// name ("OUT.<random>.tmp", created by check() and locked while the run lives) and, after a good
+// render, synced and renamed over the output and its folder synced, so a failed run leaves no
+// file that looks good, an older output survives, and an output reported as written survives
+// a power loss. What killed runs left (unlocked temporaries of that output) is removed by the
+// next check(). Standard output and devices are written directly.
 class OutputFile
 {
 public:
@@ -30,11 +32,14 @@ public:
     void discard();
 
 private:
+    void releaseLock();
+
     QString mOutputName;
     QString mWritePath;
     bool mDirect = false;
     bool mCreated = false; // the temporary file at mWritePath is ours
     bool mDone = false;
+    int mLockFd = -1; // holds the temporary file's lock
 };
 
 } // namespace talv::batch

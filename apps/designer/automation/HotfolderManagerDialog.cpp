@@ -2,9 +2,11 @@
 
 #include "AutomationPrompts.h"
 #include "LabelServerWorkspace.h"
+#include "widgets/PlainText.h"
 #include "widgets/TableColumns.h"
 
-#include "widgets/PlainText.h"
+#include <talv/plugins/DurableFile.h>
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -298,35 +299,17 @@ QString HotfolderManagerDialog::defaultWorkspace()
 
 QString HotfolderManagerDialog::configPath(const QString &workspace)
 {
-    return joinPath(workspace, QStringLiteral("config/hotfolders.json"));
+    return hotfolderConfigurationPath(workspace);
 }
 
 QJsonObject HotfolderManagerDialog::readConfig(const QString &workspace)
 {
-    QFile file(configPath(workspace));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return readHotfolderConfiguration(workspace).object;
 }
 
 QString HotfolderManagerDialog::configProblem(const QString &workspace)
 {
-    const QString path = configPath(workspace);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return QString();
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return tr("The hot folder configuration %1 cannot be opened (%2).")
-            .arg(path, info.isDir() ? tr("it is a folder") : file.errorString());
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return tr("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
-            .arg(path, parseError.errorString(), QString::number(parseError.offset));
-    if (!document.isObject())
-        return tr("The hot folder configuration %1 holds no JSON object.").arg(path);
-    return QString();
+    return readHotfolderConfiguration(workspace).problem;
 }
 
 QString HotfolderManagerDialog::joinPath(const QString &folder, const QString &relative)
@@ -503,12 +486,8 @@ bool HotfolderManagerDialog::saveHotfolderConfig(bool createFolders)
 
     const QString path = configPath(workspace);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const QByteArray bytes = QJsonDocument(config).toJson(QJsonDocument::Indented);
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit()) {
-        file.cancelWriting();
+    // The label server reads it: written whole, synced and put in place in one step.
+    if (!talv::plugins::writeFileDurably(path, QJsonDocument(config).toJson(QJsonDocument::Indented))) {
         message(true, tr("Could not write configuration: %1").arg(path));
         return false;
     }

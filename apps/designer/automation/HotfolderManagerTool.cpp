@@ -1,6 +1,7 @@
 #include "AutomationPrompts.h"
 #include "AutomationTools.h"
 #include "HotfolderManagerDialog.h"
+#include "LabelServerWorkspace.h"
 
 namespace quorvel {
 
@@ -11,14 +12,14 @@ void runHotfolderManager(QWidget *mainWindow, const PermissionGate &gate)
             HotfolderManagerDialog::tr("Hotfolder Manager")))
         return;
     // The configuration is read from the default workspace only, once.
-    const QString workspace = HotfolderManagerDialog::defaultWorkspace();
-    const QString problem = HotfolderManagerDialog::configProblem(workspace);
-    if (!problem.isEmpty())
+    const HotfolderConfiguration configuration
+        = readHotfolderConfiguration(HotfolderManagerDialog::defaultWorkspace());
+    if (!configuration.problem.isEmpty())
         showAutomationMessage(mainWindow, QMessageBox::Warning,
             HotfolderManagerDialog::tr("Hotfolder Manager"),
-            problem + QLatin1Char(' ')
+            configuration.problem + QLatin1Char(' ')
                 + HotfolderManagerDialog::tr("The fields show the defaults until the file is repaired."));
-    HotfolderManagerDialog dialog(HotfolderManagerDialog::readConfig(workspace), mainWindow);
+    HotfolderManagerDialog dialog(configuration.object, mainWindow);
     dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/PluginGuard.h>
 #include <talv/plugins/IAutomationPlugin.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -489,11 +490,14 @@ void ProductionQueueAuditDialog::showSelectedJobDetails()
     if (path.isEmpty()) {
         m_detailsPane->clear();
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_detailsPane->setPlainText(tr("Could not read selected job:\n%1").arg(path));
+        // A file of the workspace, which others write into: a regular file of a job's size only,
+        // so that a FIFO or a device there never blocks the window.
+        QByteArray bytes;
+        QString reason;
+        if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, &bytes, &reason)) {
+            m_detailsPane->setPlainText(
+                tr("Could not read selected job:\n%1").arg(path) + QStringLiteral(" (%1)").arg(reason));
         } else {
-            const QByteArray bytes = file.readAll();
             QJsonParseError error;
             const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
             const bool json

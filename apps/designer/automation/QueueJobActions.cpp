@@ -5,6 +5,10 @@
 #include "process/JobCancel.h"
 #include "process/SpoolLock.h"
 
+#include <talv/plugins/DurableFile.h>
+#include <talv/plugins/LogFile.h>
+#include <talv/plugins/RegularFile.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -54,10 +58,10 @@ bool fail(QString *error, const QString &text)
 // line can be found by either; empty when the file holds none.
 QJsonObject jobIdsOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, &bytes))
         return {};
-    const QJsonObject job = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject job = QJsonDocument::fromJson(bytes).object();
     QJsonObject ids;
     const QJsonValue jobId = job.value(QLatin1String("jobId"));
     if (jobId.isString() && !jobId.toString().isEmpty())
@@ -149,13 +153,20 @@ bool placeTemporary(QFile &temporary, bool written, const QString &target, bool 
             placed = QFileInfo::exists(target) && std::rename(from.constData(), to.constData()) == 0;
         // After an exchange the temporary name holds the old content.
         QFile::remove(temporary.fileName());
-        return placed;
+        // The folder synced too: the label server may take the job on as soon as it is there.
+        return placed && talv::plugins::syncFolder(QFileInfo(target).absolutePath());
     }
     if (written)
         placed = QFile::rename(temporary.fileName(), target);
-    if (!placed)
+    if (!placed) {
         QFile::remove(temporary.fileName());
-    return placed;
+        return false;
+    }
+    if (!talv::plugins::syncFolder(QFileInfo(target).absolutePath())) {
+        QFile::remove(target);
+        return false;
+    }
+    return true;
 }
 
 bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool replace)
@@ -172,8 +183,8 @@ bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool 
 // A copy that appears under its name only once complete, and never over another file.
 bool copyWithoutReplacing(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly) || occupied(target))
+    QFile in;
+    if (!talv::plugins::openRegularFile(source, in) || occupied(target))
         return false;
     QFile temporary;
     if (!openTemporarySibling(target, temporary))
@@ -295,13 +306,11 @@ SidecarTargets sidecarTargets(const QString &folder, const QString &sidecarName,
     return targets;
 }
 
+// A job file of the workspace, which other programs write into: a regular file of a job's
+// size only, so that a FIFO or a device there never blocks the window.
 bool readFile(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedJobFileBytes, bytes);
 }
 
 // A non-empty JSON object, or false.
@@ -343,7 +352,7 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
     bool payloadMoved = false;
     if (withPayload) {
         if (QFileInfo::exists(payload.path)) {
-            if (!QFile::rename(payload.path, targets.payloadPath))
+            if (!talv::plugins::moveFileDurably(payload.path, targets.payloadPath))
                 return fail(error, QueueAuditTexts::tr("Could not move print-spool payload to %1.").arg(targetFolder));
             payloadMoved = true;
         }
@@ -363,6 +372,8 @@ bool moveSidecar(const QString &workspace, const QString &path, const QString &t
             QFile::rename(targets.payloadPath, payload.path);
         return fail(error, QueueAuditTexts::tr("Could not remove original print-spool sidecar."));
     }
+    // Gone for good, or a power loss could show the job in both folders.
+    talv::plugins::syncFolder(QFileInfo(path).absolutePath());
     return done(workspace, action, path, targets.sidecarPath, targetPath, reason);
 }
 
@@ -380,7 +391,7 @@ bool prioritizeJob(
         return moveSidecar(workspace, path, folder, kPriorityPrefix, QStringLiteral("prioritize"), QString(),
             error, targetPath);
     const QString target = uniqueQueueTargetPath(folder, kPriorityPrefix + QFileInfo(path).fileName());
-    if (!QFile::rename(path, target))
+    if (!talv::plugins::moveFileDurably(path, target))
         return fail(error, QueueAuditTexts::tr("Could not prioritize selected job."));
     return done(workspace, QStringLiteral("prioritize"), path, target, targetPath);
 }
@@ -482,7 +493,7 @@ bool moveJob(const QString &workspace, const QString &queue, const QString &path
     if (isSidecar(queue, path))
         return moveSidecar(workspace, path, folder, QString(), action, reason, error, targetPath);
     const QString target = uniqueQueueTargetPath(folder, QFileInfo(path).fileName());
-    if (!QFile::rename(path, target))
+    if (!talv::plugins::moveFileDurably(path, target))
         return fail(error, QueueAuditTexts::tr("Could not move job to %1.").arg(folder));
     return done(workspace, action, path, target, targetPath, reason);
 }
@@ -694,9 +705,6 @@ void appendOperatorJobEvent(const QString &workspace, const QString &action, con
 {
     const QString logs = workspace + QLatin1String("/logs");
     QDir().mkpath(logs);
-    QFile file(logs + QLatin1String("/jobs.jsonl"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
     QJsonObject event = jobIds;
     event.insert(QLatin1String("action"), action);
     event.insert(QLatin1String("eventType"), QString(QStringLiteral("quillmark.operator.") + action));
@@ -705,8 +713,10 @@ void appendOperatorJobEvent(const QString &workspace, const QString &action, con
     event.insert(QLatin1String("sourcePath"), sourcePath);
     event.insert(QLatin1String("targetPath"), targetPath);
     event.insert(QLatin1String("timestamp"), nowText());
-    // One write per line, so that the label server's lines never interleave with it.
-    file.write(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
+    // The label server's appender: a line it left unfinished does not swallow this one, and
+    // the two never split each other's lines.
+    talv::plugins::appendLogLine(
+        logs + QLatin1String("/jobs.jsonl"), QJsonDocument(event).toJson(QJsonDocument::Compact));
 }
 
 QString queueJobActionTitle(QueueJobAction action)

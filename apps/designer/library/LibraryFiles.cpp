@@ -1,6 +1,8 @@
 #include "library/LibraryFiles.h"
 #include "operators/ToolFiles.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -20,15 +22,8 @@ QString isoUtcNow()
 
 bool readBoundedFile(const QString &path, qint64 maxBytes, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Read one byte past the bound, so a file that grew since the size was asked is caught too.
-    QByteArray data = file.read(maxBytes + 1);
-    if (data.size() > maxBytes || file.error() != QFileDevice::NoError)
-        return false;
-    *bytes = data;
-    return true;
+    // The library is a shared folder: the tree's one reader, regular files only, never waiting.
+    return talv::plugins::readRegularFile(path, maxBytes, bytes);
 }
 
 QJsonObject readJsonObjectFile(const QString &path, qint64 maxBytes, bool *readable)
@@ -63,8 +58,8 @@ bool writeNewFile(const QString &path, const QByteArray &bytes)
 
 bool copyFileReplacing(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!talv::plugins::openRegularFile(source, in))
         return false;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))

@@ -4,9 +4,11 @@
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 #include "operators/ToolPrompter.h"
+#include "widgets/PlainText.h"
 #include "widgets/TableColumns.h"
 
-#include "widgets/PlainText.h"
+#include <talv/plugins/DurableFile.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -605,7 +607,8 @@ void EcommerceConnectorsDialog::routeSelectedOrder(const QString &queue)
             this, QMessageBox::Warning, dialogTitle(), OperatorTexts::tr("Target file already exists."));
         return;
     }
-    if (!QFile::rename(entry->path, target)) {
+    // Routed for good (both folders synced): an order shown as routed never comes back.
+    if (!talv::plugins::moveFileDurably(entry->path, target)) {
         prompter.message(
             this, QMessageBox::Critical, dialogTitle(), OperatorTexts::tr("Could not route selected order."));
         return;

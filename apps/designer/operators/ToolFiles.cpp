@@ -1,5 +1,7 @@
 #include "operators/ToolFiles.h"
 
+#include <talv/plugins/DurableFile.h>
+#include <talv/plugins/RegularFile.h>
 #include <talv/plugins/UserDataPaths.h>
 
 #include <QDateTime>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -43,15 +44,9 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
 
 bool replaceFileContent(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Flushed first: commit() misses a failed flush and would keep a cut-off file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Written whole, synced, renamed into place and the folder synced: what a tool reports as
+    // saved (an order, a stock movement) is there after a power loss too.
+    return talv::plugins::writeFileDurably(path, bytes);
 }
 
 bool writeIndentedJsonFile(const QString &path, const QJsonObject &object)
@@ -61,10 +56,10 @@ bool writeIndentedJsonFile(const QString &path, const QJsonObject &object)
 
 QJsonObject loadJsonObjectFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes))
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     return document.isObject() ? document.object() : QJsonObject();
 }
 
@@ -81,12 +76,19 @@ QJsonObject readRecordFile(const QString &path, RecordFileState *state, QString 
         return fail(RecordFileState::Missing, QStringLiteral("does not exist"));
     if (info.isDir())
         return fail(RecordFileState::Unreadable, QStringLiteral("is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(
-            RecordFileState::Unreadable, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    // Orders, inventory and the other record folders are filled by other programs: a regular
+    // file of a record's size only, read without ever waiting on a FIFO or a device.
+    QByteArray bytes;
+    QString reason;
+    talv::plugins::RegularFileFault fault = talv::plugins::RegularFileFault::None;
+    if (!talv::plugins::readRegularFile(
+            path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason, &fault))
+        return fail(RecordFileState::Unreadable,
+            fault == talv::plugins::RegularFileFault::TooLarge
+                ? QStringLiteral("is %1").arg(reason)
+                : QStringLiteral("cannot be opened: %1").arg(reason));
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return fail(RecordFileState::NotJson,
             QStringLiteral("is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));

@@ -214,10 +214,10 @@ void UsersRolesDialog::refreshAuditTable()
 {
     m_auditTable->clearContents();
     m_auditTable->setRowCount(0);
-    QFile file(auditLogPath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(auditLogPath(), talv::plugins::kMaxSharedLogFileBytes, &bytes))
         return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     const QString filter = m_filterField->text().trimmed();
     QList<QStringList> rows;
     for (auto line = lines.crbegin(); line != lines.crend() && rows.size() < kAuditRowLimit; ++line) {

@@ -3,17 +3,15 @@
 #include "operators/OperatorTexts_p.h"
 #include "operators/ToolFiles.h"
 
+#include <talv/plugins/LogFile.h>
+#include <talv/plugins/RegularFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSet>
 #include <QSettings>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace quorvel::operators {
 
@@ -97,14 +95,16 @@ UsersStoreFile readUsersStoreFile(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return result;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    // The users folder is shared with other programs: a regular file of a settings file's size
+    // only, read without ever waiting on a FIFO or a device.
+    QByteArray bytes;
+    QString reason;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason)) {
         result.state = UsersStoreFile::State::Damaged;
-        result.problem = OperatorTexts::tr("The users store %1 cannot be opened (%2).")
-                             .arg(path, info.isFile() ? file.errorString() : OperatorTexts::tr("not a file"));
+        result.problem = OperatorTexts::tr("The users store %1 cannot be opened (%2).").arg(path, reason);
         return result;
     }
-    return usersStoreFromBytes(file.readAll(), path);
+    return usersStoreFromBytes(bytes, path);
 }
 
 UsersStoreFile readUsersStore()
@@ -148,53 +148,23 @@ bool appendAuditEvent(const QString &action, const QJsonObject &details)
 {
     if (!QDir().mkpath(usersStoreFolder()))
         return false;
-    QFile file(auditLogPath());
-    // Unbuffered, so the line reaches the file in the one write below, before the lock goes.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    // Other programs append to the same trail: the look at the last byte and the write are one
-    // step under the lock, or two appends could each add a line break or split a line.
-    const int fd = file.handle();
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0)
-        return false;
-
-    QByteArray bytes;
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    char last = '\n';
-    // A line left unfinished by someone else must not swallow this event.
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
-        bytes += '\n';
     QJsonObject line;
     line.insert(QStringLiteral("action"), action);
     line.insert(QStringLiteral("activeOperator"), activeOperatorName());
     line.insert(QStringLiteral("details"), details);
     line.insert(QStringLiteral("timestamp"), isoTimestampUtc());
-    bytes += compactJson(line) + '\n';
-
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    ::flock(fd, LOCK_UN);
-    return written == bytes.size();
+    // Other programs append to the same trail: a line left unfinished by someone else must not
+    // swallow this event, and two appends never split each other's lines.
+    return talv::plugins::appendLogLine(auditLogPath(), compactJson(line));
 }
 
 QList<QJsonObject> readAuditEvents(const QString &path, const QByteArray &lineFilter)
 {
     QList<QJsonObject> events;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedLogFileBytes, &bytes))
         return events;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (const QByteArray &line : lines) {
         const QByteArray text = line.trimmed();
         if (text.isEmpty() || (!lineFilter.isEmpty() && !text.contains(lineFilter)))

@@ -1,5 +1,7 @@
 #include "CalibrationProfile.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -115,13 +117,14 @@ QVariantMap calibrationProfileOptions(const QJsonObject &profile, const QString 
 
 QJsonObject readJsonObjectFile(const QString &path, bool *opened)
 {
-    QFile file(path);
-    const bool ok = file.open(QIODevice::ReadOnly);
+    // A calibration folder is shared: a regular file of a profile's size only.
+    QByteArray bytes;
+    const bool ok = talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes);
     if (opened)
         *opened = ok;
     if (!ok)
         return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(bytes).object();
 }
 
 QVariantMap readCalibrationProfileOptions(const QString &path)

@@ -20,7 +20,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cstdio>
+#include <talv/plugins/DurableFile.h>
+
+#include <memory>
+
+#include <unistd.h>
 
 namespace quorvel {
 
@@ -385,7 +389,13 @@ void PrintView::onPrintButtonClicked()
         // Written to a new file of its own beside the target and moved over it only when
         // complete, so a failed print leaves the earlier file and no other file is touched.
         QString reason;
-        const QString partial = talv::print::createSiblingTemporary(path, &reason);
+        int held = -1;
+        const QString partial = talv::print::createSiblingTemporary(path, &reason, &held);
+        // Held until it is in place, so that no cleaner takes it for a leftover meanwhile.
+        const std::unique_ptr<int, void (*)(int *)> hold(&held, [](int *fd) {
+            if (*fd >= 0)
+                ::close(*fd);
+        });
         if (partial.isEmpty()) {
             dialogs().message(QMessageBox::Critical, this, title,
                 tr("Could not write %1: no temporary file can be made beside it (%2).").arg(path, reason));
@@ -399,8 +409,8 @@ void PrintView::onPrintButtonClicked()
             QFile::remove(partial);
             return;
         }
-        if (printed
-            && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) == 0) {
+        // Synced, renamed and its folder synced: what is announced as printed survives a power loss.
+        if (printed && talv::plugins::commitFileDurably(partial, path)) {
             announcePrinted(path);
             return;
         }

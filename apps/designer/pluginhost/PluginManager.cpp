@@ -5,6 +5,7 @@
 #include <talv/plugins/PluginContext.h>
 #include <talv/plugins/PluginErrorCapture.h>
 #include <talv/plugins/PluginGuard.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -402,12 +403,14 @@ bool PluginManager::versionAtLeast(const QString &installed, const QString &requ
 
 bool PluginManager::readManifest(const QString &path, PluginManifest &manifest, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Could not open plugin manifest '%1'.").arg(path);
+    // A user's plug-in folder is theirs to fill: a regular file of a manifest's size only.
+    QByteArray bytes;
+    QString reason;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason)) {
+        error = tr("Could not open plugin manifest '%1' (%2).").arg(path, reason);
         return false;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject()) {
         error = tr("Plugin manifest '%1' is not a JSON object.").arg(path);
         return false;

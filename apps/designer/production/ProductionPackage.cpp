@@ -24,6 +24,7 @@
 
 #include <talv/plugins/IPrinterProfilePlugin.h>
 #include <talv/plugins/PluginGuard.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -342,8 +343,8 @@ void writeProductionPackage(const TicketActionContext &context)
     QJsonArray details;
     for (const QString &file : package.files()) {
         const QString path = package.filePath(file);
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
+        QFile in;
+        if (!talv::plugins::openRegularFile(path, in)) {
             package.fail(ProductionTexts::tr("Could not verify package file:\n%1").arg(path));
             return;
         }

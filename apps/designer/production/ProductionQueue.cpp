@@ -11,13 +11,13 @@
 
 #include "automation/LabelServerWorkspace.h"
 #include "automation/QueueJobActions.h"
-#include "merge/Merge.h"
+#include "model/LabelFields.h"
 #include "model/Model.h"
 #include "operators/ToolFiles.h"
-#include "print/SiblingTemporary.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
+#include <talv/plugins/DurableFile.h>
 
 #include "process/SpoolRoutes.h"
 
@@ -116,23 +116,19 @@ QString gatherExcel(
     return QString();
 }
 
-// Written under a temporary name of its own ending in ".tmp", which the label server skips,
-// then renamed into place.
-bool writeQueueFile(const QString &target, const QByteArray &bytes)
+// On disk for good before it is reported queued: written without a name, synced, linked in
+// under a name nothing had (a name taken meanwhile by another queueing is skipped) and the
+// folder synced. The label server never sees half a file, and two queueings never share one.
+bool writeQueueFile(const QString &intake, const QString &name, const QByteArray &bytes, QString *written)
 {
-    const QString temporary = talv::print::createSiblingTemporary(target);
-    if (temporary.isEmpty())
-        return false;
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError || !QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        return false;
+    bool taken = true;
+    for (int attempt = 0; attempt < 16 && taken; ++attempt) {
+        *written = uniqueQueueTargetPath(intake, name);
+        if (talv::plugins::writeFileDurably(
+                *written, bytes, nullptr, talv::plugins::DurablePlacement::NewName, &taken))
+            return true;
     }
-    return true;
+    return false;
 }
 
 } // namespace
@@ -145,23 +141,16 @@ QString automationIntakeFolder(QString *error)
         return QString();
     };
     const QString defaultWorkspace = defaultLabelServerWorkspace();
-    const QString configPath = QDir(defaultWorkspace).filePath(QStringLiteral("config/hotfolders.json"));
-    QFile config(configPath);
-    if (!QFileInfo::exists(configPath))
+    const QString configPath = hotfolderConfigurationPath(defaultWorkspace);
+    // Read as the Hotfolder Manager reads it; a FIFO or a device in its place never blocks.
+    const HotfolderConfiguration configuration = readHotfolderConfiguration(defaultWorkspace);
+    if (!configuration.present)
         return QDir(defaultWorkspace).filePath(QStringLiteral("automation/incoming"));
     // A configuration that cannot be read may name another intake: guessing the default would
     // hand the job to a folder no server watches.
-    if (!config.open(QIODevice::ReadOnly))
-        return fail(ProductionTexts::tr("Could not read the hot folder configuration %1 (%2).")
-                        .arg(configPath, config.errorString()));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(config.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(ProductionTexts::tr("The hot folder configuration %1 is not valid JSON (%2 at byte %3).")
-                        .arg(configPath, parseError.errorString(), QString::number(parseError.offset)));
-    if (!document.isObject())
-        return fail(ProductionTexts::tr("The hot folder configuration %1 holds no JSON object.").arg(configPath));
-    const QJsonObject object = document.object();
+    if (!configuration.problem.isEmpty())
+        return fail(configuration.problem);
+    const QJsonObject object = configuration.object;
     const QJsonValue workspaceValue = object.value(QStringLiteral("workspacePath"));
     if (!workspaceValue.isUndefined() && !workspaceValue.isString())
         return fail(ProductionTexts::tr("The hot folder configuration %1 has a \"workspacePath\" that is not "
@@ -215,8 +204,8 @@ bool queueFileToAutomationIncoming(QWidget *parent, const QString &shortName, co
         return false;
     }
     const QString name = queueFileName(shortName, kind, QDateTime::currentDateTimeUtc());
-    const QString target = uniqueQueueTargetPath(intake, name);
-    if (!writeQueueFile(target, operators::indentedJson(object))) {
+    QString target;
+    if (!writeQueueFile(intake, name, operators::indentedJson(object), &target)) {
         warn(parent, ProductionTexts::tr("Could not queue file:\n%1").arg(target));
         return false;
     }
@@ -332,8 +321,8 @@ QString renderJobRefusal(const ProductionTicketForm &form, const QJsonArray &dat
     // The server renders the job from its processing folder; the template is the label's own
     // absolute path.
     options.jobPath = QDir(automationIntakeFolder()).filePath(QStringLiteral("render.automation-job.json"));
-    if (form.document && form.document->merge())
-        options.templateFields = form.document->merge()->keys();
+    if (form.document)
+        options.templateFields = model::labelMergeFields(*form.document);
     return talv::plugins::judgeAutomationJob(renderJobRecord(form, data), options).message;
 }
 

@@ -1,5 +1,6 @@
 #include "production/ProductionReadiness.h"
 
+#include "production/ProductionDataFiles.h"
 #include "production/ProductionPreflight.h"
 #include "production/ProductionQueue.h"
 #include "production/ProductionTexts_p.h"
@@ -364,7 +365,11 @@ ProductionReadiness evaluateProductionReadiness(const ProductionTicketForm &form
     if (blocking.isEmpty()) {
         QString gatherError;
         const QJsonArray records = gatherRenderJobRecords(form, form.pluginManager, &gatherError);
-        const QString refusal = gatherError.isEmpty() ? renderJobRefusal(form, records) : QString();
+        QString refusal = gatherError.isEmpty() ? renderJobRefusal(form, records) : QString();
+        // A file of a kind passed on by its path gives no records here; when it cannot be
+        // read, that is the problem to tell, not the labels it would leave empty.
+        if (!refusal.isEmpty() && !dataFileProblem(form.dataFilePath, form.pluginManager).isEmpty())
+            refusal.clear();
         if (!refusal.isEmpty())
             blocking.append(ProductionTexts::tr("The label server would refuse the render job: %1").arg(refusal));
     }

@@ -8,6 +8,8 @@
 #include "operators/ToolFiles.h"
 #include "operators/UsersStore.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -89,10 +91,12 @@ bool readProofRecordFile(const QString &path, QByteArray *bytes, QJsonObject *re
             *error = text;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(ProductionTexts::tr("The proof record %1 cannot be opened (%2).").arg(path, file.errorString()));
-    const QByteArray content = file.readAll();
+    // The proofs folder is shared with the portal and other programs: a regular file of a
+    // record's size only, read without ever waiting on a FIFO or a device.
+    QByteArray content;
+    QString reason;
+    if (!talv::plugins::readRegularFile(path, talv::plugins::kMaxSharedSettingsFileBytes, &content, &reason))
+        return fail(ProductionTexts::tr("The proof record %1 cannot be opened (%2).").arg(path, reason));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError)

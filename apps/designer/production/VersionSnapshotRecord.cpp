@@ -6,6 +6,8 @@
 #include "model/Model.h"
 #include "model/Version.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,8 @@ namespace quorvel::production {
 
 QString fileSha256Hex(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!talv::plugins::openRegularFile(path, file))
         return QString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError)

@@ -1,11 +1,13 @@
 #include "JobSubmission.h"
 
 #include "JobFiles.h"
+#include "JsonFiles.h"
 #include "ServerState.h"
 #include "ServerTime.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
 #include <talv/plugins/DataValueText.h>
+#include <talv/plugins/DurableFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QTemporaryFile>
 #include <QUuid>
 
 namespace talv {
@@ -40,23 +41,23 @@ QJsonObject validatedAutomationJobRequest(const QString &workspace, const QByteA
             *field = key;
         return QJsonObject();
     };
-    QJsonParseError parseError;
     const QByteArray text = body.trimmed().isEmpty() ? QByteArrayLiteral("{}") : body;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(QStringLiteral("automation job payload must be a JSON object."), QStringLiteral("payload"));
+    QJsonObject job;
+    const QString notAJob = talv::plugins::automationJobTextRefusal(text, &job);
+    if (!notAJob.isEmpty())
+        return refuse(notAJob, QStringLiteral("payload"));
     // The renderer's own verdict, without rendering: what it would refuse is refused now,
     // with its message, and never queued. The body's text goes with it: a number that does not
     // fit 64 bits would be stored as some other number.
     talv::plugins::AutomationJobVerdictOptions options;
     options.jobPath = renderedJobPath(workspace);
     options.text = text;
-    const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(document.object(), options);
+    const talv::plugins::AutomationJobVerdict verdict = talv::plugins::judgeAutomationJob(job, options);
     if (!verdict.accepted)
         return refuse(verdict.message, verdict.field);
     // The records as received, with the job's defaults; the stored file keeps their numbers as
     // written.
-    return talv::plugins::automationJobWithDefaults(document.object());
+    return talv::plugins::automationJobWithDefaults(job);
 }
 
 QJsonObject automationJobErrorDetails(const QString &message, const QString &field)
@@ -102,33 +103,36 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
 
     const QDir dir(workspace);
     const QString fileName = submittedJobFileName(job, jobId);
-    const QString incoming = dir.filePath(QStringLiteral("automation/incoming"));
 
-    // Written under a hidden temporary name that no listing counts, then renamed: a claim never
-    // sees half a job.
-    QTemporaryFile temporary(QDir(incoming).filePath(QStringLiteral(".submit-XXXXXX.tmp")));
-    if (!temporary.open()) {
-        *error = QStringLiteral("could not create automation job.");
-        return {};
-    }
     // The records as the client wrote them: the renderer prints a number as its text (19.90).
-    const QByteArray text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"));
-    if (temporary.write(text) != text.size() || !temporary.flush()) {
-        *error = QStringLiteral("could not write automation job.");
+    QByteArray text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"));
+    // Indenting deep values can make a job many times its size, past what the server reads
+    // back: such a job is stored compact, and one that is too large even so is refused.
+    if (text.size() > kMaxJsonFileBytes)
+        text = talv::plugins::jsonKeepingWrittenMember(job, body, QStringLiteral("data"), QJsonDocument::Compact);
+    if (text.size() > kMaxJsonFileBytes) {
+        *error = QStringLiteral("automation job is too large to store (%1 bytes; at most %2).")
+                     .arg(text.size())
+                     .arg(kMaxJsonFileBytes);
         return {};
     }
-    // The rename never replaces a file; a name taken meanwhile by another writer is skipped.
+    // On disk for good (synced, linked in under a name nothing had, the folder synced) before
+    // the job is answered as queued; a claim never sees half a job. A name taken meanwhile by
+    // another writer is skipped.
     QString target;
     bool stored = false;
-    for (int attempt = 0; attempt < 16 && !stored; ++attempt) {
+    bool taken = true;
+    talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
+    for (int attempt = 0; attempt < 16 && !stored && taken; ++attempt) {
         target = uniqueIncomingJobPath(dir, fileName);
-        stored = temporary.rename(target);
+        stored = talv::plugins::writeFileDurably(target, text, nullptr, talv::plugins::DurablePlacement::NewName,
+                                                 &taken, &failedAt);
     }
     if (!stored) {
-        *error = QStringLiteral("could not write automation job.");
+        *error = failedAt == talv::plugins::DurableStep::Create ? QStringLiteral("could not create automation job.")
+                                                                : QStringLiteral("could not write automation job.");
         return {};
     }
-    temporary.setAutoRemove(false);
 
     const QFileInfo info(target);
     return QJsonObject{

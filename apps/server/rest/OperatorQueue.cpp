@@ -5,12 +5,13 @@
 #include "OperationRecord.h"
 #include "ServerTime.h"
 
+#include <talv/plugins/DurableFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QTemporaryFile>
 #include <QUuid>
 
 namespace talv {
@@ -80,13 +81,14 @@ OperatorResult stopAt(OperatorResult result, const QJsonObject &job, const QStri
 // non-empty object.
 bool readJobFile(const QString &path, const QString &noun, QJsonObject *content, QString *message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *message = QStringLiteral("could not read %1 job '%2'.").arg(noun, path);
+    QByteArray bytes;
+    QString reason;
+    if (!readJsonFileBytes(path, &bytes, &reason)) {
+        *message = QStringLiteral("could not read %1 job '%2' (%3).").arg(noun, path, reason);
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty()) {
         *message = QStringLiteral("%1 job '%2' must be a JSON object.").arg(noun, path);
         return false;
@@ -125,7 +127,7 @@ OperatorResult moveJobs(const QString &workspace, const MoveOperation &operation
         for (auto it = stamps.begin(); it != stamps.end(); ++it)
             content.insert(it.key(), it.value());
 
-        const QByteArray rewritten = QJsonDocument(content).toJson(QJsonDocument::Indented);
+        const QByteArray rewritten = jsonObjectFileText(content);
         if (!writeFileAtomically(path, rewritten, &message,
                                  QStringLiteral("could not update %1 job '%2'.").arg(noun, path),
                                  QStringLiteral("could not write %1 job '%2'.").arg(noun, path),
@@ -135,7 +137,7 @@ OperatorResult moveJobs(const QString &workspace, const MoveOperation &operation
         const QString target = prioritize
                                    ? uniqueIncomingJobPath(dir, kPriorityPrefix + job.value(QStringLiteral("fileName")).toString())
                                    : destinationPathForJob(dir, job, text(operation.targetState));
-        if (!QFile::rename(path, target))
+        if (!talv::plugins::moveFileDurably(path, target))
             return stopAt(result, job, QStringLiteral("could not %1 %2 job '%3'.").arg(mode, noun, path));
 
         const QFileInfo moved(target);
@@ -149,25 +151,20 @@ OperatorResult moveJobs(const QString &workspace, const MoveOperation &operation
     return result;
 }
 
-// Writes a new job file under a hidden temporary name, then renames it to the first free name
-// that `nextTarget` offers; an existing file is never replaced.
+// Writes a new job file for good (synced, linked in, the folder synced) under the first free
+// name that `nextTarget` offers; an existing file is never replaced.
 template<typename NextTarget>
-bool storeNewJobFile(const QString &folder, const QByteArray &data, NextTarget nextTarget, QString *stored,
-                     bool *created)
+bool storeNewJobFile(const QByteArray &data, NextTarget nextTarget, QString *stored, bool *created)
 {
-    QTemporaryFile temporary(QDir(folder).filePath(QStringLiteral(".new-job-XXXXXX.tmp")));
-    *created = temporary.open();
-    if (!*created)
-        return false;
-    if (temporary.write(data) != data.size() || !temporary.flush())
-        return false;
-    for (int attempt = 0; attempt < 16; ++attempt) {
+    bool taken = true;
+    talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
+    for (int attempt = 0; attempt < 16 && taken; ++attempt) {
         *stored = nextTarget();
-        if (temporary.rename(*stored)) {
-            temporary.setAutoRemove(false);
+        if (talv::plugins::writeFileDurably(*stored, data, nullptr, talv::plugins::DurablePlacement::NewName, &taken,
+                                            &failedAt))
             return true;
-        }
     }
+    *created = failedAt != talv::plugins::DurableStep::Create;
     return false;
 }
 
@@ -223,7 +220,6 @@ OperatorResult duplicateJobs(const QString &workspace, const QString &jobId, con
         return result;
     }
 
-    const QString incoming = dir.filePath(QStringLiteral("automation/incoming"));
     for (const QJsonValue &value : sources) {
         const QJsonObject source = value.toObject();
         const QString path = source.value(QStringLiteral("path")).toString();
@@ -251,8 +247,7 @@ OperatorResult duplicateJobs(const QString &workspace, const QString &jobId, con
         QString target;
         bool created = false;
         const auto nextTarget = [&dir, &copy] { return destinationPathForJob(dir, copy, QStringLiteral("incoming")); };
-        if (!storeNewJobFile(incoming, QJsonDocument(content).toJson(QJsonDocument::Indented), nextTarget, &target,
-                             &created)) {
+        if (!storeNewJobFile(jsonObjectFileText(content), nextTarget, &target, &created)) {
             if (target.isEmpty())
                 target = nextTarget();
             return stopAt(result, source,

@@ -1,5 +1,7 @@
 #include "RestAccess.h"
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QFile>
 #include <QHostInfo>
 #include <QNetworkInterface>
@@ -54,12 +56,13 @@ bool resolveRestToken(const QHostAddress &listenAddress, const QString &tokenFil
 {
     QString value;
     if (!tokenFile.isEmpty()) {
-        QFile file(tokenFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("could not read REST token file '%1'.").arg(tokenFile);
+        QByteArray bytes;
+        QString reason;
+        if (!talv::plugins::readRegularFile(tokenFile, talv::plugins::kMaxSharedSettingsFileBytes, &bytes, &reason)) {
+            *error = QStringLiteral("could not read REST token file '%1' (%2).").arg(tokenFile, reason);
             return false;
         }
-        value = QString::fromUtf8(file.readAll()).trimmed();
+        value = QString::fromUtf8(bytes).trimmed();
         if (value.isEmpty()) {
             *error = QStringLiteral("REST token file '%1' is empty.").arg(tokenFile);
             return false;

@@ -4,6 +4,8 @@
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
+#include <talv/plugins/DurableFile.h>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -398,7 +400,7 @@ bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &s
     const QString waiting = movingSidecarPath(targetSidecar);
     if (!writeJsonObjectFile(waiting, moved, error))
         return false;
-    if (payloadMoves && !QFile::rename(payload.absoluteFilePath(), targetPayload)) {
+    if (payloadMoves && !talv::plugins::moveFileDurably(payload.absoluteFilePath(), targetPayload)) {
         QFile::remove(waiting);
         setError(error,
                  QStringLiteral("could not move file print payload '%1'.").arg(payload.absoluteFilePath()));
@@ -411,9 +413,11 @@ bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &s
         setError(error, QStringLiteral("could not remove file print job sidecar '%1'.").arg(sidecarPath));
         return false;
     }
+    // Gone for good before the new one shows, or a power loss could bring the job back twice.
+    talv::plugins::syncFolder(QFileInfo(sidecarPath).absolutePath());
     // A start-up of another server run may have finished this very move.
     const bool finishedElsewhere = !occupied(waiting) && QFileInfo(targetSidecar).isFile();
-    if (!finishedElsewhere && !QFile::rename(waiting, targetSidecar)) {
+    if (!finishedElsewhere && !talv::plugins::moveFileDurably(waiting, targetSidecar)) {
         writeJsonObjectFile(sidecarPath, sidecar, nullptr);
         if (payloadMoves)
             QFile::rename(targetPayload, payload.absoluteFilePath());
@@ -452,7 +456,7 @@ QString finishMove(const QDir &workspace, const QString &waiting)
             .arg(waiting, payload);
 
     if (!occupied(payload) && inSpool(sourcePayload) && QFileInfo(sourcePayload).isFile()
-        && !QFile::rename(sourcePayload, payload)) {
+        && !talv::plugins::moveFileDurably(sourcePayload, payload)) {
         // The job stays where it was, whole.
         QFile::remove(waiting);
         return QStringLiteral("could not finish moving print-spool job '%1': could not move its payload '%2'.")
@@ -466,9 +470,11 @@ QString finishMove(const QDir &workspace, const QString &waiting)
         return QStringLiteral("could not finish moving print-spool job '%1': could not remove '%2'.")
             .arg(file.dir().filePath(name), source);
     }
+    if (inSpool(source))
+        talv::plugins::syncFolder(QFileInfo(source).absolutePath());
     // Shown even when the payload is gone: the job is then filed as missing its payload.
     const QString target = freePathInFolder(file.absolutePath(), name);
-    if (!QFile::rename(waiting, target))
+    if (!talv::plugins::moveFileDurably(waiting, target))
         return QStringLiteral("could not finish moving print-spool job '%1'.").arg(target);
     return QString();
 }
@@ -770,7 +776,7 @@ bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &
     // Nothing of that name is in the destination, so a render record under it belongs to a
     // job that left: it must not make this one count as rendered.
     QFile::remove(renderRecordPath(destination));
-    if (!QFile::rename(source, destination)) {
+    if (!talv::plugins::moveFileDurably(source, destination)) {
         setError(error, QStringLiteral("could not move job '%1' to %2.").arg(source, state));
         return false;
     }
@@ -814,7 +820,7 @@ bool fileJobUnderError(const QDir &workspace, QJsonObject *job, QString *error,
     if (sidecar)
         writeJsonObjectFile(source, *sidecar, nullptr);
     const QString destination = destinationPathForJob(workspace, *job, errorState);
-    if (!QFile::rename(source, destination)) {
+    if (!talv::plugins::moveFileDurably(source, destination)) {
         setError(error, QStringLiteral("could not move job '%1' to %2.").arg(source, errorState));
         return false;
     }
@@ -839,7 +845,7 @@ bool rewriteJobFileInPlace(const QString &path, const QJsonObject &content, QStr
         return false;
     }
     temporary.setPermissions(QFile::permissions(path));
-    const QByteArray data = QJsonDocument(content).toJson(QJsonDocument::Indented);
+    const QByteArray data = jsonObjectFileText(content);
     const bool written = temporary.write(data) == data.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
     temporary.close();
     const QByteArray from = QFile::encodeName(temporary.fileName());
@@ -851,6 +857,8 @@ bool rewriteJobFileInPlace(const QString &path, const QJsonObject &content, QStr
         placed = QFileInfo::exists(path) && std::rename(from.constData(), to.constData()) == 0;
     // After an exchange the temporary name holds the old content.
     QFile::remove(temporary.fileName());
+    if (placed && !talv::plugins::syncFolder(info.absolutePath()))
+        placed = false;
     if (!placed)
         setError(error, failure);
     return placed;

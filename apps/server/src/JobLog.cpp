@@ -4,8 +4,12 @@
 #include "JsonFiles.h"
 #include "ServerTime.h"
 
+#include <talv/plugins/LogFile.h>
+#include <talv/plugins/RegularFile.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -158,21 +162,16 @@ QJsonObject jobLogLine(const QJsonObject &state, const QString &eventType)
 bool appendJobLog(const QString &workspace, const QJsonObject &state, const QString &eventType,
                   QString *error)
 {
-    QFile file(jobLogPath(workspace));
-    // Unbuffered, so that the line and its newline reach the file in one appending write and
-    // never interleave with another writer's line.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        setError(error, QStringLiteral("could not write job log."));
+    // The one appender of the logs that several programs write: a line that another writer left
+    // unfinished is ended first, so that it does not swallow this one.
+    bool opened = false;
+    if (!talv::plugins::appendLogLine(jobLogPath(workspace),
+                                      QJsonDocument(jobLogLine(state, eventType)).toJson(QJsonDocument::Compact),
+                                      nullptr, &opened)) {
+        setError(error, opened ? QStringLiteral("could not append job log entry.")
+                               : QStringLiteral("could not write job log."));
         return false;
     }
-    const QByteArray line =
-        QJsonDocument(jobLogLine(state, eventType)).toJson(QJsonDocument::Compact) + '\n';
-    if (file.write(line) != line.size()) {
-        file.close();
-        setError(error, QStringLiteral("could not append job log entry."));
-        return false;
-    }
-    file.close();
     return true;
 }
 
@@ -182,7 +181,7 @@ bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QStr
     const QString path = jobLogPath(workspace);
     const bool caching = workspaceCaching();
     QFile file(path);
-    if (!file.exists()) {
+    if (!file.exists() && !QFileInfo(path).isSymLink()) {
         if (caching) {
             LogCache &cache = logCache();
             QMutexLocker locker(&cache.mutex);
@@ -193,8 +192,16 @@ bool readJobLogSnapshot(const QString &workspace, JobLogSnapshot *snapshot, QStr
         }
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("could not read job log."));
+    // Others append to it and could put anything in its place: only a regular file of a log's
+    // size is read, and a FIFO there never blocks the server.
+    QString reason;
+    if (!talv::plugins::openRegularFile(path, file, &reason)) {
+        setError(error, QStringLiteral("could not read job log (%1).").arg(reason));
+        return false;
+    }
+    if (file.size() > talv::plugins::kMaxSharedLogFileBytes) {
+        setError(error, QStringLiteral("could not read job log (larger than %1 bytes).")
+                            .arg(talv::plugins::kMaxSharedLogFileBytes));
         return false;
     }
     if (!caching) {

@@ -1,5 +1,6 @@
 #include "JsonFiles.h"
 
+#include <talv/plugins/DurableFile.h>
 #include <talv/plugins/RegularFile.h>
 
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -53,28 +53,30 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 {
     // Older writers left "<target>.tmp" behind after an interrupted write; it is stale now.
     QFile::remove(path + QStringLiteral(".tmp"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, openMessage);
-        return false;
-    }
-    // The bytes go out before commit: commit does not notice when writing out its buffer
-    // fails (a full disk), and would put a cut-off file in the target's place.
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        setError(error, writeMessage);
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, commitMessage);
+    // Synced, renamed into place and the folder synced: what is answered after it stays.
+    talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
+    if (!talv::plugins::writeFileDurably(path, data, nullptr, talv::plugins::DurablePlacement::Replace, nullptr,
+                                         &failedAt)) {
+        setError(error, failedAt == talv::plugins::DurableStep::Create  ? openMessage
+                        : failedAt == talv::plugins::DurableStep::Write ? writeMessage
+                                                                        : commitMessage);
         return false;
     }
     return true;
 }
 
+QByteArray jsonObjectFileText(const QJsonObject &object)
+{
+    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Indenting deep values can make a file many times its compact size, past what is read back.
+    if (text.size() > kMaxJsonFileBytes)
+        text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return text;
+}
+
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error)
 {
-    return writeFileAtomically(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error,
+    return writeFileAtomically(path, jsonObjectFileText(object), error,
                                QStringLiteral("could not write JSON file '%1'.").arg(path),
                                QStringLiteral("could not write JSON data '%1'.").arg(path),
                                QStringLiteral("could not finalize JSON file '%1'.").arg(path));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <talv/plugins/RegularFile.h>
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -9,7 +11,7 @@ namespace server {
 
 // The largest job, sidecar or other JSON file the server reads from its workspace: folders
 // that other programs drop files into may hold anything, a FIFO or a file of gigabytes.
-constexpr qint64 kMaxJsonFileBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxJsonFileBytes = talv::plugins::kMaxSharedJobFileBytes;
 
 // The bytes of such a file: a regular file of at most kMaxJsonFileBytes. On failure `reason`
 // says why (no such file, not a regular file, too large).
@@ -19,8 +21,13 @@ bool readJsonFileBytes(const QString &path, QByteArray *bytes, QString *reason =
 // `error` names the file.
 bool readJsonObjectFile(const QString &path, QJsonObject *object, QString *error);
 
-// Writes an object as indented JSON. The file is replaced in one atomic step: a failure at
-// any point leaves the previous content in place.
+// The text a JSON object file is written as: indented, or compact where indenting would make it
+// larger than kMaxJsonFileBytes.
+QByteArray jsonObjectFileText(const QJsonObject &object);
+
+// Writes an object as jsonObjectFileText(). The file is replaced in one atomic step, for good
+// (synced, renamed, its folder synced): a failure at any point leaves the previous content in
+// place, and what is answered after it survives a power loss.
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error);
 
 // Writes `data` to `path` in one atomic step; the same guarantee as writeJsonObjectFile.

@@ -10,7 +10,9 @@
 #include "process/SpoolRoutes.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
+#include <talv/plugins/DurableFile.h>
 #include <talv/plugins/ProductionTicketReadiness.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,6 +126,15 @@ void removeSpoolOutputOf(const QString &spoolFolder, const QString &outputPath,
     }
 }
 
+// The temporary files that a batch renderer killed while it wrote `outputPath` left beside it
+// (and the one older renderers used).
+void removeOutputTemporaries(const QString &outputPath)
+{
+    QFile::remove(outputPath + QLatin1String(".tmp"));
+    const QFileInfo output(outputPath);
+    talv::plugins::removeLeftoverTemporaries(output.absolutePath(), output.fileName(), false);
+}
+
 // The print-spool folders where a spooled copy of a render can be, wherever it has got to.
 const char *const kSpoolStates[] = {"incoming", "processing", "done", "error", "hold", "deleted"};
 
@@ -162,8 +173,8 @@ QString recordedOutputPath(const QDir &workspace, const QJsonObject &record)
 // being copied). A spool file is taken only when its bytes are that output's.
 void removeUnspooledOutput(const QString &spoolFolder, const QString &outputPath)
 {
-    QFile output(outputPath);
-    if (output.open(QIODevice::ReadOnly)) {
+    QFile output;
+    if (talv::plugins::openRegularFile(outputPath, output)) {
         const QByteArray bytes = output.readAll();
         output.close();
         const QDir spool(spoolFolder);
@@ -174,15 +185,15 @@ void removeUnspooledOutput(const QString &spoolFolder, const QString &outputPath
                 || QFileInfo::exists(file.filePath() + QLatin1String(".job.json"))
                 || (partial ? file.size() > bytes.size() : file.size() != bytes.size()))
                 continue;
-            QFile copy(file.filePath());
-            if (copy.open(QIODevice::ReadOnly) && bytes.startsWith(copy.readAll())) {
+            QFile copy;
+            if (talv::plugins::openRegularFile(file.filePath(), copy) && bytes.startsWith(copy.readAll())) {
                 copy.close();
                 QFile::remove(file.filePath());
             }
         }
     }
     QFile::remove(outputPath);
-    QFile::remove(outputPath + QLatin1String(".tmp"));
+    removeOutputTemporaries(outputPath);
 }
 
 // The job's error text after a batch run that did not succeed.
@@ -534,7 +545,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             // to incoming to be rendered afresh by the next run.
             removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
             QFile::remove(output);
-            QFile::remove(output + QLatin1String(".tmp"));
+            removeOutputTemporaries(output);
             QJsonObject moved = job;
             QString cause;
             if (moveJobFileToState(dir, &moved, QStringLiteral("incoming"), &cause)) {
@@ -566,7 +577,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             // nothing of this run may print, as for a render cut short.
             removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
             QFile::remove(output);
-            QFile::remove(output + QLatin1String(".tmp"));
+            removeOutputTemporaries(output);
             QFile::remove(recordPath);
             QJsonObject record = job;
             record.insert(QStringLiteral("worker"), worker);
@@ -592,7 +603,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
                 record.insert(QStringLiteral("renderedOutputPath"), output);
             } else {
                 QFile::remove(output);
-                QFile::remove(output + QLatin1String(".tmp"));
+                removeOutputTemporaries(output);
             }
             if (record.value(QStringLiteral("state")).toString() == QLatin1String("error"))
                 ++pass.movedJobs;
@@ -613,7 +624,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         }
         // A renderer that was killed leaves its half-written file beside the output.
         QFile::remove(output);
-        QFile::remove(output + QLatin1String(".tmp"));
+        removeOutputTemporaries(output);
         moved.insert(QStringLiteral("error"), renderFailureText(batch, end, program));
         recordFailureInJobFile(moved);
         failed.append(moved);

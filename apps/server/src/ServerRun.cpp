@@ -15,6 +15,8 @@
 
 #include "process/SpoolLock.h"
 
+#include <talv/plugins/DurableFile.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
@@ -472,6 +474,8 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
     // Before any pass: a job that a killed run left between two folders is put in one.
     for (const QString &problem : finishInterruptedMoves(QDir(workspace)))
         writeFailureLine(problem);
+    // What renders of a killed run left half written: no living renderer holds them.
+    talv::plugins::removeLeftoverTemporaries(QDir(workspace).filePath(QStringLiteral("rendered")), QString(), false);
     const bool process = options.isSet(QStringLiteral("process-processing"));
     if (process && options.isSet(QStringLiteral("render-processing"))) {
         qWarning().noquote() << "Error: --process-processing and --render-processing are mutually exclusive.";

@@ -3,6 +3,9 @@
 #include "JsonFiles.h"
 #include "ServerRun.h"
 #include "ServerTestSupport.h"
+#include "JobLog.h"
+#include "SharedFileTraps.h"
+#include "process/JobCancel.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,8 +371,44 @@ private slots:
                 .arg(kMaxJsonFileBytes));
         // Opening a FIFO for reading waited for a writer for ever.
         QVERIFY(!readJsonObjectFile(fifo, &read, &error));
-        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (not a regular file).").arg(fifo));
+        QCOMPARE(error, QStringLiteral("could not read JSON file '%1' (not a regular file but a FIFO).").arg(fifo));
         QCOMPARE(read, (QJsonObject { { "kept", true } }));
+    }
+
+    // The workspace is shared with hot-folder clients and other writers: whatever lies in a
+    // job's or the log's place, the server's readers take it at once, read a valid one and
+    // give the others no content.
+    void sharedFilesOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : talv::testing::sharedFileTrapKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void sharedFilesOfEveryKind()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const bool valid = kind == QLatin1String("valid");
+        const QString job = ws + QStringLiteral("/automation/incoming/job.json");
+        QVERIFY(talv::testing::makeSharedFileTrap(kind, job, kMaxJsonFileBytes, R"({"jobId": "J-1"})"));
+        QVERIFY(talv::testing::makeSharedFileTrap(kind, jobLogPath(ws), talv::plugins::kMaxSharedLogFileBytes,
+                                                  "{\"eventType\":\"server.ready\"}\n"));
+        const talv::testing::FifoWatchdog watchdog({job, jobLogPath(ws)});
+
+        const QJsonArray listed = filteredJobs(QDir(ws), QString(), QStringLiteral("incoming"));
+        QStringList ids = fieldOf(listed, QStringLiteral("jobId"));
+        ids.removeAll(QString());
+        QCOMPARE(ids, valid ? QStringList{"J-1"} : QStringList());
+        QCOMPARE(jobPayloads(listed).size(), valid ? 1 : 0);
+        // The cancel rule finds the job by what its file holds.
+        QCOMPARE(talv::process::jobFilesOf(ws, QStringLiteral("J-1")).size(), valid ? 1 : 0);
+        int skipped = 0;
+        QString error;
+        const QJsonArray entries = readJobLog(ws, &skipped, &error);
+        QCOMPARE(entries.size(), valid ? 1 : 0);
+        QCOMPARE(error.isEmpty(), valid);
+        QVERIFY2(!watchdog.released(), "a reader waited for a writer of the FIFO");
     }
 
     void failedReplaceKeepsTheOldFile()

@@ -199,6 +199,21 @@ private slots:
         QCOMPARE(logLines(ws).last().value(QStringLiteral("error")).toString(), QStringLiteral("batch executable not found: /x."));
     }
 
+    void appendAfterACutOffLineKeepsTheEntry()
+    {
+        // A writer stopped short (a full disk, a kill) left half a line without its end.
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        writeBytes(jobLogPath(ws), "{\"eventType\":\"a\"}\n{\"eventType\":\"cut off");
+        QString error;
+        QVERIFY(appendJobLog(ws, serverState(ws, QStringLiteral("pause")), QStringLiteral("server.pause"), &error));
+        int skipped = -1;
+        const QJsonArray entries = readJobLog(ws, &skipped, &error);
+        QCOMPARE(skipped, 1);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.last().toObject().value(QStringLiteral("eventType")).toString(), QStringLiteral("server.pause"));
+    }
+
     void logReaderSkipsAndCountsBadLines()
     {
         QTemporaryDir dir;

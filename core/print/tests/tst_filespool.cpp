@@ -1,5 +1,8 @@
 #include "print/FilePrintBackend.h"
 #include "print/PrintBackendManager.h"
+#include "print/SiblingTemporary.h"
+
+#include <talv/plugins/DurableFile.h>
 
 #include <QDir>
 #include <QJsonDocument>
@@ -7,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace talv::print;
 
@@ -61,6 +66,7 @@ private slots:
     void sourceThatCannotBeCopied();
     void failedSidecarRemovesPayload();
     void replacesLeftoversOfTheSameName();
+    void heldTemporaryIsNoLeftover();
     void safeFileComponent_data();
     void safeFileComponent();
     void spoolManager();
@@ -305,7 +311,8 @@ void TestFileSpool::failedSidecarRemovesPayload()
 {
     const QString source = writeSource(QStringLiteral("job.pdf"), "%PDF");
     const QString spool = mDir->filePath(QStringLiteral("spool"));
-    // The final sidecar name is taken by a folder: the rename fails last.
+    // The sidecar's name is taken by a folder: the sidecar cannot be written, and the payload
+    // it was for goes again.
     QVERIFY(QDir().mkpath(spool + QStringLiteral("/fixed.pdf.job.json/keep")));
     PinnedNameBackend backend(spool, QStringLiteral("fixed.pdf"));
     PrintResult result;
@@ -318,6 +325,23 @@ void TestFileSpool::failedSidecarRemovesPayload()
 
 // Leftovers under the payload's and sidecar's names are replaced; files that merely carry the
 // names of temporaries ("<name>.tmp") are no one's to remove and stay as they were.
+// The Print page writes its PDF into a sibling temporary; a talv-label-batch -o run onto the same
+// file meanwhile removes what killed runs left there, but not a temporary that is being written.
+void TestFileSpool::heldTemporaryIsNoLeftover()
+{
+    const QString target = mDir->filePath(QStringLiteral("labels.pdf"));
+    int held = -1;
+    const QString partial = createSiblingTemporary(target, nullptr, &held);
+    QVERIFY(!partial.isEmpty() && held >= 0);
+    QVERIFY(partial.startsWith(target + QLatin1Char('.')) && partial.endsWith(QLatin1String(".tmp")));
+    QCOMPARE(talv::plugins::removeLeftoverTemporaries(mDir->path(), QStringLiteral("labels.pdf"), false), 0);
+    QVERIFY(QFileInfo::exists(partial));
+    ::close(held);
+    // Let go of, it is what a killed writer leaves.
+    QCOMPARE(talv::plugins::removeLeftoverTemporaries(mDir->path(), QStringLiteral("labels.pdf"), false), 1);
+    QVERIFY(!QFileInfo::exists(partial));
+}
+
 void TestFileSpool::replacesLeftoversOfTheSameName()
 {
     const QString source = writeSource(QStringLiteral("job.pdf"), "new bytes");

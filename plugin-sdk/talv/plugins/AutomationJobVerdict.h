@@ -232,22 +232,33 @@ inline void automationJobKeepWrittenValues(const QByteArray &text, QJsonObject &
     job.insert(QLatin1String("data"), records);
 }
 
-// The refusal of records that hold none of the template's merge fields: every field would print
-// empty. Empty when templateFields is empty or a record holds one of them.
+// The refusal of records that hold none of the merge fields the template's objects read: every
+// field would print empty, and a barcode would have no data. The fields the record engine
+// writes into every record (record number, date, copy number) are no data of the job and do
+// not count. Empty when no other field is left or a record holds one of them.
 inline QString automationJobTemplateFieldsRefusal(const QJsonArray &records, const QStringList &templateFields)
 {
-    if (templateFields.isEmpty())
+    static const QSet<QString> engineFields { QLatin1String(kAutomationRecordIndexField),
+        QLatin1String(kAutomationRecordNumberField), QLatin1String(kAutomationDateField),
+        QLatin1String(kAutomationDateTimeField), QLatin1String(kAutomationCopyIndexField),
+        QLatin1String(kAutomationCopyNumberField) };
+    QStringList fields;
+    for (const QString &field : templateFields) {
+        if (!engineFields.contains(field))
+            fields.append(field);
+    }
+    if (fields.isEmpty())
         return QString();
     for (const QJsonValue &record : records) {
         const QJsonObject object = record.toObject();
-        for (const QString &field : templateFields) {
+        for (const QString &field : fields) {
             if (object.contains(field))
                 return QString();
         }
     }
     constexpr int shown = 8;
-    QStringList names = templateFields.mid(0, shown);
-    if (templateFields.size() > shown)
+    QStringList names = fields.mid(0, shown);
+    if (fields.size() > shown)
         names.append(QStringLiteral("..."));
     return QStringLiteral("automation job records hold none of the template's merge fields (%1); give their "
                           "values in \"data\".")
@@ -266,8 +277,9 @@ struct AutomationJobVerdictOptions
     // Whether the job must name a printer. Every road that hands the job on to a printer does;
     // the renderer writing only a PDF (no spool) needs none.
     bool requirePrinter = true;
-    // The merge fields of the template, when the caller has read it (the renderer after
-    // loading, the designer from the open label); empty when unknown.
+    // The merge fields the template's objects read (labelMergeFields), when the caller has
+    // read it (the renderer after loading, the designer from the open label); empty when
+    // unknown.
     QStringList templateFields;
     // The JSON text the job was read from, when the caller has it: a whole number in it that
     // does not fit 64 bits is refused, and the records keep their numbers as written, as the
@@ -552,6 +564,34 @@ inline AutomationJobVerdict judgeAutomationJob(const QJsonObject &job, const Aut
 {
     AutomationJobPatternCache patterns;
     return judgeAutomationJob(job, options, patterns);
+}
+
+// The refusal of a job text that is not one JSON object, in the words of every road that reads
+// a job and nothing else (the renderer, the server's validate and submit, the CLI intake);
+// empty when it is one, which then goes to *job. *parseError, when given, gets the parser's own
+// reason. Roads that first tell which kind of file they hold, or that read an envelope, word
+// their own.
+inline QString automationJobTextRefusal(const QByteArray &text, QJsonObject *job = nullptr, QString *parseError = nullptr)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (parseError)
+            *parseError = error.errorString();
+        return QStringLiteral("automation job JSON is invalid (%1 at byte %2); write the job as one JSON "
+                              "object.")
+            .arg(error.errorString())
+            .arg(error.offset);
+    }
+    if (!document.isObject()) {
+        if (parseError)
+            *parseError = QStringLiteral("not an object");
+        return QStringLiteral("automation job JSON is invalid (an array, not an object); write the job as one "
+                              "JSON object.");
+    }
+    if (job)
+        *job = document.object();
+    return QString();
 }
 
 } // namespace plugins

@@ -236,12 +236,13 @@ inline QString dataValueText(const QVariant &value)
     }
 }
 
-// The indented JSON text of object, its member name written as source writes it, numbers as
-// written: QJsonDocument alone would rewrite a job's records with 19.90 as 19.9. When source
-// does not hold that member with the same value, the plain text of object.
-inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByteArray &source, const QString &name)
+// The indented (or compact) JSON text of object, its member name written as source writes it,
+// numbers as written: QJsonDocument alone would rewrite a job's records with 19.90 as 19.9.
+// When source does not hold that member with the same value, the plain text of object.
+inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByteArray &source,
+    const QString &name, QJsonDocument::JsonFormat format = QJsonDocument::Indented)
 {
-    const QByteArray plain = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    const QByteArray plain = QJsonDocument(object).toJson(format);
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(source, &parseError);
     if (parseError.error != QJsonParseError::NoError || !parsed.isObject() || !object.contains(name)
@@ -259,7 +260,7 @@ inline QByteArray jsonKeepingWrittenMember(const QJsonObject &object, const QByt
     const QString standIn = QChar(0x01) + QStringLiteral("talv-written-member") + QChar(0x01);
     QJsonObject copy = object;
     copy.insert(name, standIn);
-    QByteArray text = QJsonDocument(copy).toJson(QJsonDocument::Indented);
+    QByteArray text = QJsonDocument(copy).toJson(format);
     const QByteArray quoted = "\"\\u0001talv-written-member\\u0001\"";
     const qsizetype at = text.indexOf(quoted);
     if (at < 0 || text.indexOf(quoted, at + 1) >= 0)

@@ -184,6 +184,7 @@ void CliAutomationTest::processJob_data()
     QTest::addColumn<QVariantMap>("metadata"); // entries the result must hold
 
     const QVariantMap noFormat; // checked below: only parse failures and reading faults
+    const QString notJson = QStringLiteral("automation job JSON is invalid (%1); write the job as one JSON object.");
     QTest::newRow("valid job") << fixture("run-12.json") << QString()
                                << QVariantMap { { "jobId", "run-12" },
                                       { "automationJobId", "9d3e6c1a-52b4-4f0e-8a77-0c1f2e3d4b5a" },
@@ -205,10 +206,10 @@ void CliAutomationTest::processJob_data()
         << fixture("huge-number.json")
         << QStringLiteral("automation job number 123456789012345678901234 does not fit 64 bits; write it as a string.")
         << QVariantMap { { "format", "TALV_AUTOMATION_JOB" } };
-    QTest::newRow("broken JSON") << fixture("truncated.json")
-                                 << QStringLiteral("CLI automation job JSON is invalid.") << noFormat;
-    QTest::newRow("JSON array") << fixture("array.json")
-                                << QStringLiteral("CLI automation job JSON is invalid.") << noFormat;
+    // The renderer's words for a job file that is not one JSON object.
+    QTest::newRow("broken JSON") << fixture("truncated.json") << notJson.arg("unterminated object at byte 46")
+                                 << noFormat;
+    QTest::newRow("JSON array") << fixture("array.json") << notJson.arg("an array, not an object") << noFormat;
     QTest::newRow("missing file") << fixture("absent.json")
                                   << QStringLiteral("Could not read CLI automation job file.") << noFormat;
     QTest::newRow("folder") << QStringLiteral(TALV_TEST_DATA_DIR)
@@ -243,7 +244,7 @@ void CliAutomationTest::processJob()
         QCOMPARE(result.metadata.value(it.key()), it.value());
     QVERIFY(!result.metadata.contains(QStringLiteral("stale")));
 
-    const bool parseFailure = error == QLatin1String("CLI automation job JSON is invalid.");
+    const bool parseFailure = error.startsWith(QLatin1String("automation job JSON is invalid"));
     QCOMPARE(result.metadata.contains(QStringLiteral("parseError")), parseFailure);
     if (parseFailure)
         QVERIFY(!result.metadata.value(QStringLiteral("parseError")).toString().isEmpty());

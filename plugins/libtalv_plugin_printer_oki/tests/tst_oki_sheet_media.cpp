@@ -1,5 +1,8 @@
 #include "../OkiSheetMedia_p.h"
 #include "OkiMediaTestSupport.h"
+#include "SharedFileTraps.h"
+
+#include <talv/plugins/RegularFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +34,7 @@ private slots:
     void entryFields();
     void precedence();
     void unreadableContent();
+    void filesOfEveryKind();
 };
 
 void OkiSheetMediaTest::stringLists_data()
@@ -204,6 +208,21 @@ void OkiSheetMediaTest::unreadableContent()
     const QList<MediaProfile> media
         = oki::loadSheetMediaFromFolders({ dir.path() }, "OKI C651", c651Formats, c651Feeds);
     QCOMPARE(ids(media), (canReadAnyway ? QStringList { "locked", "ok" } : QStringList { "ok" }));
+}
+
+// The media folder is one that outside writers fill: beside a valid file, a FIFO, a link to a
+// device, a folder and a file past the limit are skipped at once, and the valid one is read.
+void OkiSheetMediaTest::filesOfEveryKind()
+{
+    QTemporaryDir dir;
+    const QList<talv::testing::SharedFileTrap> traps
+        = talv::testing::makeSharedFileTraps(dir.path(), QStringLiteral("shop.json"),
+            talv::plugins::kMaxSharedSettingsFileBytes, R"({"id": "shop", "name": "Shop media"})", true);
+    const talv::testing::FifoWatchdog watchdog(talv::testing::trapFifos(traps));
+    const QList<MediaProfile> media
+        = oki::loadSheetMediaFromFolders({ dir.path() }, "OKI C651", c651Formats, c651Feeds);
+    QVERIFY2(!watchdog.released(), "the reader waited for a writer of the FIFO");
+    QCOMPARE(ids(media), QStringList { "shop" });
 }
 
 QTEST_GUILESS_MAIN(OkiSheetMediaTest)

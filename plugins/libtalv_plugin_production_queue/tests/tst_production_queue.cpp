@@ -1,6 +1,9 @@
 #include "../ProductionQueueAudit.h"
 #include "HostedProductionPlugin.h"
 
+#include "SharedFileTraps.h"
+#include <talv/plugins/RegularFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +74,8 @@ private slots:
     void queueTable();
     void fileFacts_data();
     void fileFacts();
+    void filesOfEveryKind_data();
+    void filesOfEveryKind();
     void audit();
     void recentLogs_data();
     void recentLogs();
@@ -214,6 +219,40 @@ void ProductionQueueTest::fileFacts()
             qPrintable(it.key() + ": " + entry.value(it.key()).toString()));
     if (exact)
         QCOMPARE(entry.size(), 6 + expected.size());
+}
+
+void ProductionQueueTest::filesOfEveryKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: read
+    QTest::newRow("FIFO") << "FIFO"
+                          << "cannot be opened: not a regular file but a FIFO";
+    QTest::newRow("link to a device") << "device link"
+                                      << "cannot be opened: not a regular file but a device";
+    QTest::newRow("past the limit") << "too large"
+                                    << "cannot be read: larger than 67108864 bytes";
+    QTest::newRow("valid") << "valid" << QString();
+}
+
+// The queue folders are filled by the label server and hot-folder clients: whatever lies in a
+// job's place is looked at once, a valid job read and the others marked with what they are.
+void ProductionQueueTest::filesOfEveryKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    Workspace ws;
+    const QString path = ws.dir.filePath(QStringLiteral("automation/incoming/job.json"));
+    QVERIFY(talv::testing::makeSharedFileTrap(
+        kind, path, talv::plugins::kMaxSharedJobFileBytes, R"({"jobId": "J"})"));
+    const talv::testing::FifoWatchdog watchdog({ path });
+    const QVariantMap entry
+        = queueaudit::fileObject(QFileInfo(path), QStringLiteral("automation.incoming"), auditTime)
+              .toVariantMap();
+    QVERIFY2(!watchdog.released(), "the audit waited for a writer of the FIFO");
+    if (reason.isEmpty())
+        QCOMPARE(entry.value("jobId").toString(), QStringLiteral("J"));
+    else
+        QCOMPARE(entry.value("unreadableReason").toString(), reason);
 }
 
 void ProductionQueueTest::audit()

@@ -74,7 +74,8 @@ void RipKorvaxHotfolderTest::stagesTheJob()
     QCOMPARE(result.metadata,
         (QVariantMap { { "engineType", "korvax-hotfolder" }, { "jobJson", local },
             { "hotfolderJobJson", incoming("L-7.job.json") }, { "hotfolderPayload", incoming("L-7.pdf") },
-            { "hotfolderWhiteMask", incoming("L-7.white.png") }, { "hotfolderIncomingDir", incoming() } }));
+            { "hotfolderWhiteMask", incoming("L-7.white.png") },
+            { "hotfolderMasks", QStringList { incoming("L-7.white.png") } }, { "hotfolderIncomingDir", incoming() } }));
     QCOMPARE(QDir(incoming()).entryList(QDir::Files),
         (QStringList { "L-7.job.json", "L-7.pdf", "L-7.white.png" }));
 
@@ -250,12 +251,40 @@ void RipKorvaxHotfolderTest::copyFailures()
     QCOMPARE(result.errors, QStringList { "Could not copy payload to Korvax hotfolder." });
     QCOMPARE(result.metadata.size(), 1);
 
+    // A missing mask is refused before anything is written, naming the file.
     job = example();
-    job.white.insert("maskPath", m_dir->filePath(QStringLiteral("jobs/missing-mask.png")));
+    const QString missing = m_dir->filePath(QStringLiteral("jobs/missing-mask.png"));
+    job.white.insert("maskPath", missing);
     QVERIFY(!hosted.rip->processJob(job, result));
-    QCOMPARE(result.errors, QStringList { "Could not copy white mask to Korvax hotfolder." });
+    QCOMPARE(result.errors,
+        QStringList { "RIP job mask file of the white plate is missing: " + missing
+            + ". Nothing was handed to the RIP; export the RIP package again." });
+    QVERIFY(result.metadata.isEmpty());
     // Nothing is left for the worker: no job file, and no payload without one.
     QCOMPARE(QDir(incoming()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+
+    // Sheet lists that name no file are refused as they stand.
+    job = example();
+    job.white.insert("sheetMasks", job.white.value("maskPath"));
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "RIP job white plate \"sheetMasks\" is not a list of mask files." });
+    job.color.insert("spotSeparations",
+        QVariantList { QVariantMap { { "name", "Gold" }, { "sheetMasks", QVariantList { "a.png", "" } } } });
+    job.white.remove("sheetMasks");
+    QVERIFY(!hosted.rip->processJob(job, result));
+    QCOMPARE(result.errors, QStringList { "RIP job spot colour 'Gold' mask of sheet 2 names no file." });
+    QCOMPARE(QDir(incoming()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+
+    // A mask that is there but cannot be read fails the copy, and leaves nothing either.
+    const QString unreadable = m_dir->filePath(QStringLiteral("jobs/unreadable.png"));
+    QVERIFY(writeBytes(unreadable, "mask"));
+    QVERIFY(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+    if (!QFile(unreadable).open(QIODevice::ReadOnly)) {
+        job.white.insert("maskPath", unreadable);
+        QVERIFY(!hosted.rip->processJob(job, result));
+        QCOMPARE(result.errors, QStringList { "Could not copy white mask to Korvax hotfolder: " + unreadable + "." });
+        QCOMPARE(QDir(incoming()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
 }
 
 void RipKorvaxHotfolderTest::failedResubmissionKeepsTheQueuedJob()
@@ -281,12 +310,12 @@ void RipKorvaxHotfolderTest::failedResubmissionKeepsTheQueuedJob()
     QCOMPARE(result.errors, QStringList { "Could not copy payload to Korvax hotfolder." });
     unchanged();
 
-    // Nor can the new mask, after the new payload was copied.
+    // Nor when the new mask is missing.
     QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("jobs/L-7.pdf")), "%PDF second\n"));
     job = example();
     job.white.insert("maskPath", m_dir->filePath(QStringLiteral("jobs/missing-mask.png")));
     QVERIFY(!hosted.rip->processJob(job, result));
-    QCOMPARE(result.errors, QStringList { "Could not copy white mask to Korvax hotfolder." });
+    QVERIFY(result.errors.value(0).startsWith("RIP job mask file of the white plate is missing: "));
     unchanged();
 }
 

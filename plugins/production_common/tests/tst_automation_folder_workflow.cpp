@@ -1,5 +1,9 @@
 #include "AutomationFileListing.h"
 #include "AutomationFolderWorkflow.h"
+#include "AutomationIntakeFormats.h"
+#include "SharedFileTraps.h"
+
+#include <talv/plugins/RegularFile.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -64,6 +68,8 @@ private slots:
     void renameOnlyCreatesTheTargetFolder();
     void moveAcrossFileSystems();
     void listing();
+    void claimedFilesOfEveryKind_data();
+    void claimedFilesOfEveryKind();
 };
 
 void AutomationFolderWorkflowTest::folderPaths()
@@ -242,6 +248,34 @@ void AutomationFolderWorkflowTest::listing()
     QCOMPARE(names(listAutomationFiles(dir.filePath(QStringLiteral("sub")),
                  { QStringLiteral("*.json"), QStringLiteral("*.api.json") }, AutomationFileOrder::ByName)),
         QStringList { "x.api.json" });
+}
+
+void AutomationFolderWorkflowTest::claimedFilesOfEveryKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : talv::testing::sharedFileTrapKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Whatever a client drops into an intake folder, the shared readers of the intake plug-ins
+// (the format look of a shared "incoming", the read of a claimed file) take it at once and
+// read only a valid one.
+void AutomationFolderWorkflowTest::claimedFilesOfEveryKind()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("processing/job.json"));
+    QVERIFY(talv::testing::makeSharedFileTrap(
+        kind, path, kMaxSharedJobFileBytes, R"({"format": "TALV_AUTOMATION_JOB", "jobId": "J"})"));
+    const talv::testing::FifoWatchdog watchdog({ path });
+    const bool valid = kind == QLatin1String("valid");
+    QCOMPARE(automationFileFormat(path), valid ? QStringLiteral("TALV_AUTOMATION_JOB") : QString());
+    AutomationResult result;
+    result.processingPath = path;
+    QByteArray content;
+    QCOMPARE(workflow(AutomationMoveMode::RenameOnly).readClaimed(result, content), valid);
+    QCOMPARE(content.contains("\"jobId\": \"J\""), valid);
+    QVERIFY2(!watchdog.released(), "a reader waited for a writer of the FIFO");
 }
 
 QTEST_GUILESS_MAIN(AutomationFolderWorkflowTest)

@@ -91,8 +91,8 @@ void TestAutomationJobChecks::oversizedAndSpecialJobFilesRefused()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QList<QPair<QString, QString>> cases {
         { huge, QStringLiteral("larger than 67108864 bytes") },
-        { fifo, QStringLiteral("not a regular file") },
-        { QStringLiteral("/dev/zero"), QStringLiteral("not a regular file") },
+        { fifo, QStringLiteral("not a regular file but a FIFO") },
+        { QStringLiteral("/dev/zero"), QStringLiteral("not a regular file but a device") },
     };
     for (const auto &[path, reason] : cases) {
         const BatchRun r = run.run({ "--automation-job", path, "--output", run.path("out.pdf") });

@@ -25,6 +25,40 @@ QStringList labelsOnPages(const QString &pdf)
     return labels;
 }
 
+// The bundled sample's CSV as the "data" member of a job: one object per row, keyed by the
+// header. The sample quotes a street that holds a comma.
+QByteArray sampleRecords()
+{
+    QFile file(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the bundled sample's CSV is missing");
+    QList<QStringList> rows;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.isEmpty())
+            continue;
+        QStringList cells { QString() };
+        bool quoted = false;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (c == QLatin1Char(',') && !quoted)
+                cells.append(QString());
+            else
+                cells.last().append(c);
+        }
+        rows.append(cells);
+    }
+    QJsonArray data;
+    for (int i = 1; i < rows.size(); ++i) {
+        QJsonObject record;
+        for (int c = 0; c < rows.first().size(); ++c)
+            record.insert(rows.first().at(c), rows.at(i).value(c));
+        data.append(record);
+    }
+    return "\"data\": " + QJsonDocument(data).toJson(QJsonDocument::Compact);
+}
+
 QJsonArray records(const QStringList &ids)
 {
     QJsonArray data;
@@ -53,6 +87,7 @@ private slots:
     void spoolFailureKeepsOutput();
     void renderFailures_data();
     void renderFailures();
+    void recordsMustCarryTheTemplatesFields_data();
     void recordsMustCarryTheTemplatesFields();
     void emptyFieldsStayEmpty_data();
     void emptyFieldsStayEmpty();
@@ -335,27 +370,82 @@ void TestAutomationJobRender::renderFailures()
 // Records that hold none of the template's merge fields would print every field empty (a job
 // of the server's default data [{}] for a label with merge fields): refused before anything is
 // rendered. A template without merge data prints such a job.
+void TestAutomationJobRender::recordsMustCarryTheTemplatesFields_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("fixtures");
+    QTest::addColumn<QByteArray>("members"); // over automationJob()
+    QTest::addColumn<int>("pages");          // 0: refused with `fields`
+    QTest::addColumn<QString>("fields");
+
+    const QByteArray sampleData = sampleRecords();
+    QTest::newRow("the bundled sample with its CSV's records")
+        << "shipping-labels.talv" << QStringList { "shipping-labels.csv" } << "{" + sampleData + "}" << 1
+        << QString();
+    QTest::newRow("the bundled sample without its merge file, the CSV's records in the job")
+        << "shipping-labels.talv" << QStringList() << "{" + sampleData + "}" << 1 << QString();
+    QTest::newRow("a label with no fields and an empty record")
+        << "fixed-label.talv" << QStringList() << QByteArray(R"({"data": [{}]})") << 1 << QString();
+    QTest::newRow("records holding some of the fields")
+        << "merge-label.talv" << QStringList { "own.csv" } << QByteArray(R"({"data": [{"zid": "a"}]})") << 1
+        << QString();
+    QTest::newRow("serial, date and counter filled by the renderer")
+        << "filled-label.talv" << QStringList() << QByteArray(R"({"data": [{}, {}], "serial": {"field": "sn"}})")
+        << 2 << QString();
+    QTest::newRow("field values given by the operator form")
+        << "plain-label.talv" << QStringList()
+        << QByteArray(R"({"data": [{}], "operatorForm": {"fields": [{"name": "zid"}], "values": {"zid": "f"}}})")
+        << 1 << QString();
+
+    QTest::newRow("merge file there, records without its fields")
+        << "merge-label.talv" << QStringList { "own.csv" } << QByteArray(R"({"data": [{}]})") << 0
+        << "zid, sn";
+    QTest::newRow("merge file there, records with other fields only")
+        << "merge-label.talv" << QStringList { "own.csv" } << QByteArray(R"({"data": [{"ZID": "a"}]})") << 0
+        << "zid, sn";
+    QTest::newRow("merge file absent, records without the fields")
+        << "gone-merge-label.talv" << QStringList() << QByteArray(R"({"data": [{}]})") << 0 << "zid, sn";
+    QTest::newRow("no merge source, records without the fields")
+        << "plain-label.talv" << QStringList() << QByteArray(R"({"data": [{"other": 1}]})") << 0 << "zid, sn";
+    QTest::newRow("the bundled sample without its merge file, no data")
+        << "shipping-labels.talv" << QStringList() << QByteArray(R"({"data": [{}]})") << 0
+        << "name, street, postcode, city, tracking";
+}
+
+// The fields that count are those the label's objects read, not the columns of its own merge
+// file: that file is often not where the job is rendered, and a label may name fields with no
+// merge source at all.
 void TestAutomationJobRender::recordsMustCarryTheTemplatesFields()
 {
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, fixtures);
+    QFETCH(QByteArray, members);
+    QFETCH(int, pages);
+    QFETCH(QString, fields);
     AutomationJobRun run;
-    copyFixture(run, "merge-label.talv");
-    copyFixture(run, "own.csv");
-    copyFixture(run, "plain-label.talv");
-    for (const QJsonArray &data : { QJsonArray { QJsonObject() }, QJsonArray { QJsonObject { { "ZID", "a" } } } }) {
-        const QJsonObject job = automationJob({ { "template", "merge-label.talv" }, { "data", data } });
-        const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
-            "--file-spool-dir", run.path("spool") });
-        QCOMPARE(r.exitCode, 255);
-        QCOMPARE(r.errorLines(),
-            QStringList { "Error: \"automation job records hold none of the template's merge fields (zid, sn); "
-                          "give their values in \\\"data\\\".\"" });
-        QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
-        QVERIFY(QDir(run.path("spool")).isEmpty());
+    const QString sample = QStringLiteral(TALV_SOURCE_DIR "/examples/");
+    fixtures.append(templateName);
+    for (const QString &name : fixtures) {
+        QFile source((name.startsWith(QLatin1String("shipping-labels.")) ? sample : QStringLiteral(TALV_TEST_DATA_DIR "/"))
+            + name);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        run.writeFile(name, source.readAll());
     }
-    const QJsonObject plain = automationJob({ { "template", "plain-label.talv" }, { "data", QJsonArray { QJsonObject() } } });
-    const BatchRun r = run.run({ "--automation-job", run.writeJob(plain), "--output", run.path("out.pdf") });
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(pdfPages(run.path("out.pdf")), 1);
+    QJsonObject job = automationJob(jsonObject(members));
+    job.insert("template", templateName);
+    const BatchRun r = run.run({ "--automation-job", run.writeJob(job), "--output", run.path("out.pdf"),
+        "--file-spool-dir", run.path("spool") });
+    if (pages > 0) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(pdfPages(run.path("out.pdf")) >= pages);
+        return;
+    }
+    QCOMPARE(r.exitCode, 255);
+    QCOMPARE(r.errorLines(),
+        QStringList { "Error: \"automation job records hold none of the template's merge fields (" + fields
+            + "); give their values in \\\"data\\\".\"" });
+    QVERIFY(!QFileInfo::exists(run.path("out.pdf")));
+    QVERIFY(QDir(run.path("spool")).isEmpty());
 }
 
 void TestAutomationJobRender::emptyFieldsStayEmpty_data()

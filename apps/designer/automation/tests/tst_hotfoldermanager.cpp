@@ -3,6 +3,10 @@
 #include "automation/HotfolderManagerDialog.h"
 #include "automation/LabelServerWorkspace.h"
 
+#include "SharedFileTraps.h"
+
+#include <talv/plugins/RegularFile.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -84,6 +88,8 @@ private slots:
     void toolCommandChecksPermissionAndReadsTheDefaultWorkspace();
     void damagedConfigurationIsNeverReplaced_data();
     void damagedConfigurationIsNeverReplaced();
+    void configurationOfEveryKindOfFile_data();
+    void configurationOfEveryKindOfFile();
     void lastColumnStretchesAfterRefresh();
 
 private:
@@ -514,6 +520,53 @@ void TestHotfolderManager::damagedConfigurationIsNeverReplaced()
         QCOMPARE(automationtest::readFile(path), content);
     // Prepare Folders stopped before making any folder.
     QVERIFY(!QFileInfo::exists(ws + QLatin1String("/automation")));
+}
+
+void TestHotfolderManager::configurationOfEveryKindOfFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: read
+    QTest::newRow("FIFO") << "FIFO"
+                          << "not a regular file but a FIFO";
+    QTest::newRow("link to a device") << "device link"
+                                      << "not a regular file but a device";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file but a folder";
+    QTest::newRow("past the limit") << "too large"
+                                    << "larger than 16777216 bytes";
+    QTest::newRow("valid") << "valid" << QString();
+}
+
+// The configuration lies in the workspace that the label server and outside writers share: the
+// tool opens at once whatever is there, names the file and what it is, and reads a valid one.
+void TestHotfolderManager::configurationOfEveryKindOfFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = HotfolderManagerDialog::configPath(quorvel::defaultLabelServerWorkspace());
+    QVERIFY(talv::testing::makeSharedFileTrap(
+        kind, path, talv::plugins::kMaxSharedSettingsFileBytes, R"({"workspacePath": "/srv/shared"})"));
+    const talv::testing::FifoWatchdog watchdog({ path });
+
+    QString workspace;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<HotfolderManagerDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        workspace = dialog->field(Field::Workspace)->text();
+        child<QPushButton>(dialog, "closeButton")->click();
+    });
+    quorvel::runHotfolderManager(nullptr, {});
+    QVERIFY2(!watchdog.released(), "the tool waited for a writer of the FIFO");
+    if (reason.isEmpty()) {
+        QVERIFY(m_prompts.messages.isEmpty());
+        QCOMPARE(workspace, QStringLiteral("/srv/shared"));
+        return;
+    }
+    QCOMPARE(m_prompts.messages.size(), 1);
+    const QString text = m_prompts.messages.first().text;
+    QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text));
+    QCOMPARE(workspace, quorvel::defaultLabelServerWorkspace());
 }
 
 // After a refresh the status column still takes the width that is left.

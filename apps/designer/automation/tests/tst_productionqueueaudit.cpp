@@ -413,7 +413,8 @@ void TestProductionQueueAudit::showsTheSelectedJobFile()
     QVERIFY(QFile::remove(ws.path("automation/incoming/J-1.json")));
     jobs->setCurrentCell(rowOfJob(jobs, QStringLiteral("J-1.json")), 0);
     QCOMPARE(dialog->detailsPane()->toPlainText(),
-        QStringLiteral("Could not read selected job:\n") + ws.path("automation/incoming/J-1.json"));
+        QStringLiteral("Could not read selected job:\n") + ws.path("automation/incoming/J-1.json")
+            + QStringLiteral(" (No such file or directory)"));
 }
 
 void TestProductionQueueAudit::filtersLogsBySearchAndSelectedJob()

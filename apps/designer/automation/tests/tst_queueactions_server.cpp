@@ -141,7 +141,17 @@ struct ServerBench
             && jobFiles(path(QStringLiteral("automation/processing"))).isEmpty()
             && jobFiles(path(QStringLiteral("print-spool/incoming")), QStringLiteral("*.job.json")).isEmpty()
             && jobFiles(path(QStringLiteral("print-spool/processing")), QStringLiteral("*.job.json")).isEmpty()
-            && cups.jobIds(kQueue, QStringLiteral("not-completed")).isEmpty();
+            && movingSidecars().isEmpty() && cups.jobIds(kQueue, QStringLiteral("not-completed")).isEmpty();
+    }
+
+    // Sidecars on their way between two folders wait under a hidden name: not settled yet.
+    QStringList movingSidecars() const
+    {
+        QStringList moving;
+        for (const char *folder : { "print-spool/incoming", "print-spool/processing" })
+            moving += QDir(path(QLatin1String(folder)))
+                          .entryList({ QStringLiteral(".moving-*.job.json") }, QDir::Files | QDir::Hidden);
+        return moving;
     }
 
     // How often each order number came out of the printer.
@@ -276,8 +286,11 @@ void TestQueueActionsServer::retryOfAPrintedJobAsks()
     st::ServerProcess server;
     QVERIFY(server.start(bench.serverArguments(false), bench.dir.path(), bench.cups.environment()));
     bench.drop(QStringLiteral("order-88.json"), QStringLiteral("order-88"));
+    // Until the scheduler lists the print as completed too: a busy one may answer lpstat with
+    // nothing for a moment, which looks settled.
     QVERIFY2(st::ServerProcess::waitFor([&] {
-        return bench.settled() && QFileInfo::exists(bench.path(QStringLiteral("automation/done/order-88.json")));
+        return bench.settled() && QFileInfo::exists(bench.path(QStringLiteral("automation/done/order-88.json")))
+            && !bench.printed().isEmpty();
     }, 60000),
         server.readStandardError().constData());
     QCOMPARE(bench.printed(), (QMap<QString, int> { { QStringLiteral("order-88"), 1 } }));

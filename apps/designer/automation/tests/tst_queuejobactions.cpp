@@ -239,6 +239,21 @@ void TestQueueJobActions::movesAndLogsPlainJobs()
     QCOMPARE(ws.events().at(1).value("reason").toString(), QStringLiteral(" wrong stock "));
     QVERIFY(!ws.events().at(0).contains("reason"));
 
+    // A line that the label server left unfinished (a full disk) does not swallow the next
+    // operator line: that one starts a line of its own.
+    {
+        QFile log(ws.path(QStringLiteral("logs/jobs.jsonl")));
+        QVERIFY(log.open(QIODevice::Append));
+        log.write("{\"eventType\":\"server.claim\",\"cut");
+    }
+    QVERIFY(run(QueueJobAction::Retry, ws, QStringLiteral("automation.error"),
+        QStringLiteral("automation/error/job-1.json")));
+    QCOMPARE(ws.events().size(), 4);
+    QCOMPARE(ws.events().at(2), QJsonObject());
+    QCOMPARE(ws.events().at(3).value("action").toString(), QStringLiteral("retry"));
+    QVERIFY(run(QueueJobAction::Cancel, ws, QStringLiteral("automation.incoming"),
+        QStringLiteral("automation/incoming/job-1.json"), QStringLiteral("again")));
+
     // The log cannot be written: the action still succeeds.
     QDir(ws.root).rename(QStringLiteral("logs/jobs.jsonl"), QStringLiteral("logs/old.jsonl"));
     QVERIFY(QDir().mkpath(ws.path(QStringLiteral("logs/jobs.jsonl"))));

@@ -5,6 +5,8 @@
 #include "library/LibraryCatalog.h"
 #include "library/LibraryFiles.h"
 
+#include "SharedFileTraps.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -49,6 +51,7 @@ private slots:
     void treeRows();
     void emptyCatalogHasGroupsOnly();
     void localObjectsListed();
+    void localObjectsOfEveryKindOfFile();
     void folderResolution();
     void pageSize_data();
     void pageSize();
@@ -200,6 +203,24 @@ void LibraryCatalogTest::localObjectsListed()
     loadLocalReusableObjects(local);
     QCOMPARE(local->childCount(), 1);
     QCOMPARE(local->child(0)->text(0), QStringLiteral("Crate"));
+    QDir(folder).removeRecursively();
+}
+
+// The reusable objects folder is the user's, and others copy into it: beside a valid asset, a
+// FIFO, a link to a device, a folder and a file past the limit are passed over at once.
+void LibraryCatalogTest::localObjectsOfEveryKindOfFile()
+{
+    const QString folder = reusableObjectsFolder();
+    QDir(folder).removeRecursively();
+    const QList<talv::testing::SharedFileTrap> traps
+        = talv::testing::makeSharedFileTraps(folder, QStringLiteral("crate.labelasset"), MaxAssetFileBytes,
+            R"({"format":"TALV_REUSABLE_OBJECT_ASSET","name":"Crate"})", true);
+    const talv::testing::FifoWatchdog watchdog(talv::testing::trapFifos(traps));
+    QTreeWidget tree;
+    QTreeWidgetItem *local = fillLibraryTree(&tree, QJsonObject());
+    QVERIFY2(!watchdog.released(), "the library waited for a writer of the FIFO");
+    QCOMPARE(local->childCount(), 1);
+    QCOMPARE(rowTexts(local->child(0)).first(), QStringLiteral("Crate"));
     QDir(folder).removeRecursively();
 }
 

@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("array") << QByteArray("[]") << "holds no JSON object.";
         QTest::newRow("no users list") << QByteArray(R"({"activeOperator": "Nils"})")
                                        << "has no \"users\" list.";
-        QTest::newRow("folder") << QByteArray() << "cannot be opened (not a file).";
+        QTest::newRow("folder") << QByteArray() << "cannot be opened (not a regular file but a folder).";
     }
     void damagedStoreRefusesEverythingAndSaysWhy()
     {

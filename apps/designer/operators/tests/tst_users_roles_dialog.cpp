@@ -688,7 +688,7 @@ private slots:
         QTest::newRow("missing file") << QByteArray()
                                       << "Could not read the profiles file %1 (No such file or directory).";
         QTest::newRow("folder") << QByteArray("<folder>")
-                                << "Could not read the profiles file %1 (not a regular file).";
+                                << "Could not read the profiles file %1 (not a regular file but a folder).";
         QTest::newRow("above 16 MiB") << QByteArray("<large>")
                                       << "Could not read the profiles file %1 (larger than 16777216 bytes).";
         QTest::newRow("no enabled administrator")

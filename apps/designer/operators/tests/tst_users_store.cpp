@@ -1,6 +1,11 @@
 #include "operators/UsersStore.h"
 
 #include "OperatorsTestSupport.h"
+#include "SharedFileTraps.h"
+
+#include "operators/ToolFiles.h"
+
+#include <talv/plugins/RegularFile.h>
 
 #include <QJsonArray>
 #include <QMap>
@@ -352,6 +357,60 @@ private slots:
         QFETCH(QString, expected);
         const QJsonObject store = parseUserProfiles(QJsonDocument::fromJson(file).object());
         QCOMPARE(store.value("activeOperator").toString(), expected);
+    }
+
+    // The users folder and the record folders of the tools (orders, inventory) are filled by
+    // other programs too: whatever lies there, the readers take it at once, read a valid file
+    // and name what the others are.
+    void sharedFilesOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem"); // empty: read
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file but a FIFO";
+        QTest::newRow("link to a device") << "device link"
+                                          << "not a regular file but a device";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file but a folder";
+        QTest::newRow("past the limit") << "too large"
+                                        << "larger than 16777216 bytes";
+        QTest::newRow("valid") << "valid" << QString();
+    }
+    void sharedFilesOfEveryKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QByteArray valid = R"({"users": [{"name": "Ada", "role": "admin"}]})";
+        const QString store = dir.filePath(QStringLiteral("users/users.json"));
+        const QString audit = dir.filePath(QStringLiteral("users/audit.jsonl"));
+        const QString record = dir.filePath(QStringLiteral("orders/a.order.json"));
+        QVERIFY(talv::testing::makeSharedFileTrap(
+            kind, store, talv::plugins::kMaxSharedSettingsFileBytes, valid));
+        QVERIFY(talv::testing::makeSharedFileTrap(
+            kind, audit, talv::plugins::kMaxSharedLogFileBytes, R"({"action": "operator-switched"})"));
+        QVERIFY(talv::testing::makeSharedFileTrap(
+            kind, record, talv::plugins::kMaxSharedSettingsFileBytes, valid));
+        const talv::testing::FifoWatchdog watchdog({ store, audit, record });
+
+        const UsersStoreFile users = readUsersStoreFile(store);
+        QCOMPARE(readAuditEvents(audit).size(), problem.isEmpty() ? 1 : 0);
+        RecordFileState state;
+        QString recordProblem;
+        const QJsonObject read = readRecordFile(record, &state, &recordProblem);
+        QVERIFY2(!watchdog.released(), "a reader waited for a writer of the FIFO");
+        if (problem.isEmpty()) {
+            QCOMPARE(users.state, UsersStoreFile::State::Loaded);
+            QCOMPARE(state, RecordFileState::Read);
+            QCOMPARE(read.value("users").toArray().size(), 1);
+            return;
+        }
+        QCOMPARE(users.state, UsersStoreFile::State::Damaged);
+        QVERIFY2(users.problem.contains(store) && users.problem.contains(problem), qPrintable(users.problem));
+        QCOMPARE(state, RecordFileState::Unreadable);
+        // A folder is named as one before it is opened.
+        QVERIFY2(recordProblem.contains(kind == QLatin1String("folder") ? QStringLiteral("folder") : problem),
+            qPrintable(recordProblem));
     }
 };
 

@@ -95,7 +95,8 @@ void TestPluginDiscovery::readManifestFailures()
     PluginManifest manifest;
     QString error;
     QVERIFY(!PluginManager::readManifest(missing, manifest, error));
-    QCOMPARE(error, QStringLiteral("Could not open plugin manifest '%1'.").arg(missing));
+    QCOMPARE(error,
+        QStringLiteral("Could not open plugin manifest '%1' (No such file or directory).").arg(missing));
 
     // A required field that is not a string counts as missing.
     const QString numeric = dir.filePath(QStringLiteral("numeric.json"));

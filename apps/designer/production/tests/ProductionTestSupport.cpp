@@ -160,6 +160,8 @@ QString FakePrompter::existingFolder(QWidget *, const QString &title, const QStr
 void FakePrompter::message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     messages.append({ icon, title, text });
+    if (onMessage)
+        onMessage(messages.last());
 }
 
 QMessageBox::StandardButton FakePrompter::question(QWidget *, const QString &, const QString &text,

@@ -95,6 +95,8 @@ public:
     QList<QMessageBox::StandardButton> questionAnswers;
     // Runs the dialog in place of its modal loop; without it the dialog is accepted at once.
     std::function<int(QDialog *)> onDialog;
+    // Told of each message as it is shown.
+    std::function<void(const Message &)> onMessage;
 
     QStringList fileTitles;
     QStringList proposedPaths;

@@ -564,7 +564,8 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("missing") << "gone.csv" << QByteArray("") << "The data file %1 was not found.";
         QTest::newRow("not a regular file")
-            << "folder.csv" << QByteArray() << "The data file %1 could not be read (not a regular file).";
+            << "folder.csv" << QByteArray()
+            << "The data file %1 could not be read (not a regular file but a folder).";
         QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\n")
                                             << "Cannot read the merge source \"%1\": the quoted field that starts on "
                                                "line 2 is never closed.";

@@ -3,6 +3,8 @@
 #include "ProductionTestSupport.h"
 
 #include "PrepressTestDocuments.h"
+#include "SharedFileTraps.h"
+#include "SyncRecord.h"
 
 #include "production/ProductionQueue.h"
 #include "production/ProductionTicket.h"
@@ -19,12 +21,16 @@
 #include <talv/plugins/AutomationResult.h>
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
+#include <talv/plugins/RegularFile.h>
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace quorvel::production;
 
@@ -51,6 +57,31 @@ int run(const QString &program, const QStringList &arguments, QByteArray *output
     if (output)
         *output = process.readAll();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The queueing tests that run in a child process of this program (with the sync recorder, or to
+// be killed): the child's part, named by TALV_QUEUE_CHILD; it queues into the intake of the
+// workspace TALV_QUEUE_WORKSPACE.
+QString childMode()
+{
+    return qEnvironmentVariable("TALV_QUEUE_CHILD");
+}
+
+QProcessEnvironment childEnvironment(const QString &scratch, const QString &mode)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Its own user data and temporary files go below the scratch folder, also when it is killed.
+    environment.insert(QStringLiteral("TMPDIR"), scratch);
+    environment.insert(QStringLiteral("TALV_QUEUE_CHILD"), mode);
+    environment.insert(QStringLiteral("TALV_QUEUE_WORKSPACE"), scratch + QStringLiteral("/workspace"));
+    environment.insert(QStringLiteral("TALV_QUEUE_ACKS"), scratch + QStringLiteral("/acks"));
+    return environment;
+}
+
+bool wholeJsonObject(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && QJsonDocument::fromJson(file.readAll()).isObject();
 }
 
 } // namespace
@@ -102,6 +133,28 @@ class TestProductionQueue : public QObject
     }
 
     QStringList queued() const { return productiontest::fileNames(intake()); }
+
+    // The child's part: queues a render job and a ticket into the parent's workspace (once, or
+    // until it is killed), telling of every file reported as queued when it is reported.
+    void queueInChild(bool again)
+    {
+        productiontest::writeFile(configPath(),
+            QJsonDocument(QJsonObject { { "workspacePath", qEnvironmentVariable("TALV_QUEUE_WORKSPACE") } })
+                .toJson());
+        mPrompter->onMessage = [](const productiontest::FakePrompter::Message &message) {
+            if (message.icon != QMessageBox::Information)
+                return;
+            const QString path = message.text.section(QLatin1Char('\n'), 1, 1);
+            talv::testing::markSyncLog(path);
+            QFile acks(qEnvironmentVariable("TALV_QUEUE_ACKS"));
+            if (acks.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+                acks.write(path.toUtf8() + '\n');
+        };
+        for (int round = 0; round < (again ? 2000 : 1); ++round) {
+            queueRenderJob(context());
+            queueProductionTicket(context());
+        }
+    }
 
 private slots:
     void init()
@@ -215,7 +268,9 @@ private slots:
         QString error;
         QCOMPARE(automationIntakeFolder(&error), QString());
         const QString expected = problem.isEmpty()
-            ? QStringLiteral("Could not read the hot folder configuration %1 (").arg(configPath())
+            ? QStringLiteral(
+                "The hot folder configuration %1 cannot be opened (not a regular file but a folder).")
+                  .arg(configPath())
             : QStringLiteral("The hot folder configuration %1 %2").arg(configPath(), problem);
         QVERIFY2(error.startsWith(expected), qPrintable(error));
 
@@ -226,6 +281,51 @@ private slots:
         QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Warning);
         QCOMPARE(mPrompter->lastText(), error + QStringLiteral("\nNothing was queued."));
         QVERIFY(!QFileInfo::exists(intake()));
+    }
+
+    // The configuration lies in the workspace that the label server and outside writers share:
+    // Queue Ticket and Queue Render Job take whatever is there at once, refuse with the file and
+    // what it is, and queue into the intake that a valid one names.
+    void intakeFromEveryKindOfConfiguration_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // empty: queued
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file but a FIFO";
+        QTest::newRow("link to a device") << "device link"
+                                          << "not a regular file but a device";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file but a folder";
+        QTest::newRow("past the limit") << "too large"
+                                        << "larger than 16777216 bytes";
+        QTest::newRow("valid") << "valid" << QString();
+    }
+    void intakeFromEveryKindOfConfiguration()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString workspace = mDir.filePath(QStringLiteral("named-workspace"));
+        const QString named = workspace + QStringLiteral("/automation/incoming");
+        QVERIFY(
+            talv::testing::makeSharedFileTrap(kind, configPath(), talv::plugins::kMaxSharedSettingsFileBytes,
+                QJsonDocument(QJsonObject { { "workspacePath", workspace } }).toJson()));
+        const talv::testing::FifoWatchdog watchdog({ configPath() });
+        queueProductionTicket(context());
+        queueRenderJob(context());
+        QVERIFY2(!watchdog.released(), "queueing waited for a writer of the FIFO");
+        QCOMPARE(mPrompter->messages.size(), 2);
+        if (reason.isEmpty()) {
+            QCOMPARE(productiontest::fileNames(named).size(), 2);
+            QCOMPARE(mPrompter->messages.last().icon, QMessageBox::Information);
+            return;
+        }
+        for (const auto &message : mPrompter->messages) {
+            QCOMPARE(message.icon, QMessageBox::Warning);
+            QVERIFY2(message.text.contains(configPath()) && message.text.contains(reason)
+                    && message.text.endsWith(QLatin1String("Nothing was queued.")),
+                qPrintable(message.text));
+        }
+        QVERIFY(!QFileInfo::exists(named) && !QFileInfo::exists(intake()));
     }
 
     void blankIntakeIsRefused()
@@ -255,6 +355,89 @@ private slots:
             return;
         }
         QFAIL("clock kept changing seconds");
+    }
+
+    // What Queue Render Job and Queue Ticket report as queued is on disk for good when it is
+    // reported: in a child with the sync recorder preloaded, each report follows the sync of its
+    // file, the link or rename that gave it its name, and the sync of the intake folder.
+    void queuedFilesAreOnDiskWhenReported()
+    {
+        if (childMode() == QLatin1String("record"))
+            return queueInChild(false);
+        if (talv::testing::syncRecorderLibrary().isEmpty())
+            QSKIP("the sync recorder was not built");
+        QTemporaryDir scratch;
+        const QString log = scratch.filePath(QStringLiteral("sync.log"));
+        QProcess child;
+        child.setProcessEnvironment(talv::testing::syncRecordingEnvironment(
+            childEnvironment(scratch.path(), QStringLiteral("record")), log));
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("queuedFilesAreOnDiskWhenReported") });
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(
+            child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+
+        const QList<talv::testing::SyncEvent> events = talv::testing::readSyncLog(log);
+        QStringList reported;
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            if (events.at(i).call != "mark")
+                continue;
+            const QString path = events.at(i).text;
+            reported.append(QFileInfo(path).fileName());
+            const QString problem = talv::testing::durablePlacementProblem(events, path, i);
+            QVERIFY2(problem.isEmpty(),
+                qPrintable(problem + QLatin1Char('\n') + talv::testing::syncLogText(events)));
+        }
+        QCOMPARE(reported.size(), 2);
+        QVERIFY2(reported.at(0).endsWith(QLatin1String(".automation-job.json"))
+                && reported.at(1).endsWith(QLatin1String(".production-ticket.json")),
+            qPrintable(reported.join(' ')));
+    }
+
+    // Two designers queueing into one intake at once, killed at random moments: every file
+    // there is whole, every one reported as queued is there, and none is left half written.
+    void killedQueueingLeavesWholeFilesOnly()
+    {
+        if (childMode() == QLatin1String("loop"))
+            return queueInChild(true);
+        QTemporaryDir scratch;
+        const QString incoming = scratch.filePath(QStringLiteral("workspace/automation/incoming"));
+        const quint32 seed = qEnvironmentVariableIsSet("TALV_KILL_LOOP_SEED")
+            ? quint32(qEnvironmentVariableIntValue("TALV_KILL_LOOP_SEED"))
+            : QRandomGenerator::global()->generate();
+        qInfo("kill loop seed %u", seed);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 4; ++round) {
+            QProcess first;
+            QProcess second;
+            for (QProcess *child : { &first, &second }) {
+                child->setProcessEnvironment(childEnvironment(scratch.path(), QStringLiteral("loop")));
+                child->setProcessChannelMode(QProcess::MergedChannels);
+                child->start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("killedQueueingLeavesWholeFilesOnly") });
+                QVERIFY(child->waitForStarted(10000));
+            }
+            QTest::qWait(random.bounded(300, 1500));
+            for (QProcess *child : { &first, &second }) {
+                ::kill(pid_t(child->processId()), SIGKILL);
+                QVERIFY(child->waitForFinished(10000));
+            }
+            for (const QString &name : QDir(incoming).entryList(QDir::Files))
+                QVERIFY2(
+                    name.endsWith(QLatin1String(".tmp")) || wholeJsonObject(QDir(incoming).filePath(name)),
+                    qPrintable(name + QStringLiteral(" is torn")));
+            QFile acks(scratch.filePath(QStringLiteral("acks")));
+            if (acks.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : acks.readAll().split('\n')) {
+                    if (!line.isEmpty())
+                        QVERIFY2(wholeJsonObject(QString::fromUtf8(line)), line.constData());
+                }
+            }
+        }
+        qInfo("%lld files queued", qlonglong(QDir(incoming).entryList(QDir::Files).size()));
+        QCOMPARE(
+            QDir(incoming).entryList({ QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A file that merely has the name of the queue file's temporary is neither written through
@@ -443,14 +626,26 @@ private slots:
     // A label with merge fields and no data file would print every field empty: the readiness
     // shows the renderer's verdict and Queue Render Job writes nothing. Without merge fields the
     // placeholder record prints the label as it is.
+    void jobTheRendererRefusesIsNotQueued_data()
+    {
+        QTest::addColumn<QString>("mergeSource"); // "" for none
+        QTest::newRow("the label's merge file there") << "names.csv";
+        QTest::newRow("the label's merge file absent") << "gone.csv";
+        QTest::newRow("no merge source") << QString();
+    }
+
+    // A label that reads ${name} and a ticket that names no data file: the render job would
+    // print every label without its name, whatever merge file the label once had.
     void jobTheRendererRefusesIsNotQueued()
     {
-        // The label's own merge data, the file the ticket named; the ticket now names none.
-        quorvel::merge::Factory::init();
-        quorvel::merge::Merge *merge = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
-        mWindow.model->setMerge(merge);
-        merge->setSource(mForm.dataFilePath);
-        QCOMPARE(merge->keys(), QStringList { "name" });
+        QFETCH(QString, mergeSource);
+        if (!mergeSource.isEmpty()) {
+            quorvel::merge::Factory::init();
+            quorvel::merge::Merge *merge
+                = quorvel::merge::Factory::createMerge(QStringLiteral("Text/Comma/Line1Keys"));
+            mWindow.model->setMerge(merge);
+            merge->setSource(mDir.filePath(mergeSource));
+        }
         QVERIFY(productiontest::save(*mWindow.model, mWindow.model->fileName()));
         mForm.dataFilePath.clear();
         mForm.recordRangeEnabled = false;
@@ -462,6 +657,7 @@ private slots:
         QCOMPARE(mPrompter->lastText(), "Render job was not queued:\nThe label server would refuse the render job: " + refusal);
         QVERIFY(queued().isEmpty());
 
+        // A label that reads no field needs no data.
         mWindow.model = productiontest::document(50, 30);
         QVERIFY(productiontest::save(*mWindow.model, mDir.filePath(QStringLiteral("plain.talv"))));
         QVERIFY(evaluateProductionReadiness(context().form()).blockingIssues.isEmpty());
@@ -531,9 +727,11 @@ private slots:
         QTest::newRow("missing") << "gone.csv" << QByteArray("skip")
                                  << "not queued:\nThe selected data file %1 was not found.";
         QTest::newRow("not a regular file")
-            << "folder.csv" << QByteArray() << "The data file %1 could not be read (not a regular file).";
+            << "folder.csv" << QByteArray()
+            << "The data file %1 could not be read (not a regular file but a folder).";
         QTest::newRow("file of another kind, not a regular file")
-            << "list.txt" << QByteArray() << "The data file %1 could not be read (not a regular file).";
+            << "list.txt" << QByteArray()
+            << "The data file %1 could not be read (not a regular file but a folder).";
         QTest::newRow("quote never closed") << "open.csv" << QByteArray("name\n\"Ada\nBob\n")
                                             << "Cannot read the merge source \"%1\": the quoted field that starts on "
                                                "line 2 is never closed.";

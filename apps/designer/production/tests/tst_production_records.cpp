@@ -11,6 +11,10 @@
 #include "production/VersionSnapshot.h"
 #include "production/VersionSnapshotRecord.h"
 #include "production/ProofWorkspace.h"
+#include "output/CalibrationProfile.h"
+#include "pluginhost/PluginManager.h"
+#include "SharedFileTraps.h"
+#include <talv/plugins/RegularFile.h>
 
 #include "operators/UsersStore.h"
 
@@ -297,16 +301,74 @@ private slots:
             message.isEmpty() ? QStringList() : QStringList { message });
     }
 
+    // The proofs, calibration and plug-in folders are filled by other programs and people:
+    // whatever lies there, the readers take it at once, read a valid file and name what the
+    // others are.
+    void sharedFilesOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem"); // empty: read
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file but a FIFO";
+        QTest::newRow("link to a device") << "device link"
+                                          << "not a regular file but a device";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file but a folder";
+        QTest::newRow("past the limit") << "too large"
+                                        << "larger than 16777216 bytes";
+        QTest::newRow("valid") << "valid" << QString();
+    }
+    void sharedFilesOfEveryKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QByteArray valid = R"({"id": "com.shop.x", "name": "X", "version": "1.0", "type": "export", )"
+                                 R"("apiVersion": "1", "proofId": "P-1"})";
+        const QString proof = dir.filePath(QStringLiteral("proofs/sent/P-1.proof.json"));
+        const QString calibration = dir.filePath(QStringLiteral("calibration/press.json"));
+        const QString manifest = dir.filePath(QStringLiteral("plugins/x/plugin.json"));
+        for (const QString &path : { proof, calibration, manifest })
+            QVERIFY(talv::testing::makeSharedFileTrap(
+                kind, path, talv::plugins::kMaxSharedSettingsFileBytes, valid));
+        const talv::testing::FifoWatchdog watchdog({ proof, calibration, manifest });
+
+        QByteArray bytes;
+        QJsonObject record;
+        QString proofError;
+        const bool proofRead = readProofRecordFile(proof, &bytes, &record, &proofError);
+        bool opened = false;
+        const QJsonObject profile = quorvel::readJsonObjectFile(calibration, &opened);
+        talv::plugins::PluginManifest plugin;
+        QString manifestError;
+        const bool manifestRead = talv::plugins::PluginManager::readManifest(manifest, plugin, manifestError);
+        QVERIFY2(!watchdog.released(), "a reader waited for a writer of the FIFO");
+        QCOMPARE(proofRead, problem.isEmpty());
+        QCOMPARE(opened, problem.isEmpty());
+        QCOMPARE(manifestRead, problem.isEmpty());
+        if (problem.isEmpty()) {
+            QCOMPARE(record.value("proofId").toString(), QStringLiteral("P-1"));
+            QCOMPARE(profile.value("proofId").toString(), QStringLiteral("P-1"));
+            QCOMPARE(plugin.id, QStringLiteral("com.shop.x"));
+            return;
+        }
+        for (const auto &[error, path] :
+            { std::pair { proofError, proof }, std::pair { manifestError, manifest } })
+            QVERIFY2(error.contains(path) && error.contains(problem), qPrintable(error));
+    }
+
     // A proof path naming a FIFO or a device is refused at once, not read.
     void proofPathThatIsNoRegularFile()
     {
         const QString fifo = mDir.filePath(QStringLiteral("pipe.proof.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        for (const QString &path : { fifo, QStringLiteral("/dev/zero") }) {
+        for (const auto &[path, kind] :
+            { std::pair { fifo, "a FIFO" }, std::pair { QStringLiteral("/dev/zero"), "a device" } }) {
             const QJsonObject check = checkApprovedBatProof(true, path);
             QCOMPARE(check.value(QStringLiteral("status")).toString(), QStringLiteral("unreadable"));
             QCOMPARE(check.value(QStringLiteral("message")).toString(),
-                QStringLiteral("Approved BAT proof file %1 could not be opened (not a regular file).").arg(path));
+                QStringLiteral("Approved BAT proof file %1 could not be opened (not a regular file but %2).")
+                    .arg(path, QLatin1String(kind)));
         }
     }
 

@@ -58,6 +58,7 @@ public:
     bool stop();
 
     quint16 port() const { return m_port; }
+    qint64 processId() const { return m_process.processId(); }
     QJsonObject startState() const { return m_state; }
     QByteArray standardOutput();
     QByteArray standardError();

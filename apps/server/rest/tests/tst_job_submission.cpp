@@ -99,12 +99,14 @@ void TestJobSubmission::refusedBodies_data()
     const QString quantity = QStringLiteral("automation job quantity must be greater than zero.");
     const QString notWhole = QStringLiteral("automation job quantity must be a whole number from 1 to 2147483647, not %1.");
     const QString data = QStringLiteral("automation job data array is required.");
-    const QString notObject = QStringLiteral("automation job payload must be a JSON object.");
+    // The renderer's words for a job file that is not one JSON object.
+    const QString notJson = QStringLiteral("automation job JSON is invalid (%1); write the job as one JSON object.");
 
     QTest::newRow("empty body") << QByteArray() << templateRequired << "missing_template" << "template";
     QTest::newRow("blank body") << QByteArray(" \n\t") << templateRequired << "missing_template" << "template";
-    QTest::newRow("array") << QByteArray("[1]") << notObject << "invalid_json" << "payload";
-    QTest::newRow("broken JSON") << QByteArray("{\"template\":") << notObject << "invalid_json" << "payload";
+    QTest::newRow("array") << QByteArray("[1]") << notJson.arg("an array, not an object") << "invalid_json" << "payload";
+    QTest::newRow("broken JSON") << QByteArray("{\"template\":") << notJson.arg("unterminated object at byte 12")
+                                 << "invalid_json" << "payload";
     QTest::newRow("foreign format") << QByteArray(R"({"format":"OTHER","template":"labels/t.talv","printer":"p"})")
                                     << "unsupported automation job format 'OTHER'." << "unsupported_format"
                                     << "format";

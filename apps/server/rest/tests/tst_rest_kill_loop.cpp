@@ -22,7 +22,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 using namespace talv::server::test;
 
@@ -47,6 +49,12 @@ QStringList jobFiles(const QString &folder, const QString &pattern = QStringLite
                                [](const QString &name) { return name.endsWith(QLatin1String(".tmp")); }),
                 names.end());
     return names;
+}
+
+// The temporary files of a folder, hidden ones included.
+QStringList temporaryFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // A job attribute in the scheduler's stored attributes (IPP): after its two-byte name length
@@ -75,6 +83,7 @@ class TestRestKillLoop : public QObject
 private slots:
     void killedServerNeverPrintsTwice_data();
     void killedServerNeverPrintsTwice();
+    void killedIntakeLosesNothingAnswered();
 };
 
 void TestRestKillLoop::killedServerNeverPrintsTwice_data()
@@ -157,7 +166,11 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
         return jobFiles(workspace.filePath("automation/incoming")).isEmpty()
                && jobFiles(workspace.filePath("automation/processing")).isEmpty()
                && jobFiles(workspace.filePath("print-spool/incoming"), QStringLiteral("*.job.json")).isEmpty()
-               && jobFiles(workspace.filePath("print-spool/processing"), QStringLiteral("*.job.json")).isEmpty();
+               && jobFiles(workspace.filePath("print-spool/processing"), QStringLiteral("*.job.json")).isEmpty()
+               // A sidecar on its way between two folders waits under a hidden name.
+               && QDir(workspace.filePath("print-spool/processing"))
+                      .entryList({QStringLiteral(".moving-*")}, QDir::Files | QDir::Hidden)
+                      .isEmpty();
     };
     QVERIFY2(ServerProcess::waitFor(settled, 120000), server.readStandardError().constData());
     const int stopped = server.stop(SIGTERM);
@@ -219,6 +232,70 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
     QCOMPARE(jobFiles(workspace.filePath("automation/error")), QStringList());
     QCOMPARE(logLines(workspace.path()).last().value(QStringLiteral("eventType")).toString(),
              QStringLiteral("server.stopped"));
+    // What the killed runs had half written is gone once the last run is over.
+    for (const QString &folder : {QStringLiteral("rendered"), QStringLiteral("automation/processing"),
+                                  QStringLiteral("automation/done"), QStringLiteral("print-spool/incoming"),
+                                  QStringLiteral("print-spool/processing"), QStringLiteral("print-spool/done")})
+        QCOMPARE(temporaryFiles(workspace.filePath(folder)), QStringList());
+}
+
+void TestRestKillLoop::killedIntakeLosesNothingAnswered()
+{
+    TestWorkspace workspace;
+    workspace.addJob(QStringLiteral("done"), QStringLiteral("source.json"),
+                     {{"jobId", "SRC"}, {"template", "shop/label.talv"}, {"printer", "zebra-1"}});
+    const quint32 seed = qEnvironmentVariableIsSet("TALV_KILL_LOOP_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("TALV_KILL_LOOP_SEED"))
+                             : QRandomGenerator::global()->generate();
+    qInfo("kill loop seed %u", seed);
+    QRandomGenerator random(seed);
+    QStringList answered;
+    int requests = 0;
+    for (int kill = 0; kill < 10; ++kill) {
+        RestServerProcess server;
+        QVERIFY(server.start(workspace.path()));
+        // Killed outright at a random moment while submissions and duplicates go on.
+        const pid_t pid = pid_t(server.processId());
+        const int after = random.bounded(5, 200);
+        std::thread killer([pid, after] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(after));
+            ::kill(pid, SIGKILL);
+        });
+        QString wrong;
+        for (;;) {
+            const bool duplicate = ++requests % 3 == 0;
+            const QJsonObject job{{"jobId", QStringLiteral("S-%1").arg(requests)},
+                                  {"template", testDataPath(QStringLiteral("order-label.talv"))},
+                                  {"printer", "zebra-1"},
+                                  {"data", QJsonArray{QJsonObject{{"orderNo", requests}}}}};
+            const HttpReply reply = duplicate ? server.post("/automation/jobs/duplicate?jobId=SRC")
+                                              : server.post("/automation/jobs", QJsonDocument(job).toJson());
+            if (!reply.answered)
+                break;
+            const QJsonObject stored = duplicate
+                ? reply.json().value("duplicatedJobs").toArray().first().toObject()
+                : reply.json().value("queuedJob").toObject();
+            if (reply.status != (duplicate ? 200 : 201) || stored.value("path").toString().isEmpty()) {
+                wrong = QString::fromUtf8(reply.raw);
+                break;
+            }
+            answered.append(stored.value("path").toString());
+        }
+        killer.join();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Every job answered for is there, whole; and no job file of the intake is torn.
+        for (const QString &path : answered)
+            QVERIFY2(readJson(path).contains("jobId"), qPrintable(path + " answered, but missing or torn"));
+        const QString incoming = workspace.filePath("automation/incoming");
+        for (const QString &name : jobFiles(incoming))
+            QVERIFY2(readJson(incoming + QLatin1Char('/') + name).contains("jobId"), qPrintable(name + " is torn"));
+    }
+    qInfo("%lld of %d requests answered before the kills", qlonglong(answered.size()), requests);
+    // The next run, stopped cleanly, leaves no temporary of the killed ones.
+    RestServerProcess last;
+    QVERIFY(last.start(workspace.path()));
+    QVERIFY(last.stop());
+    QCOMPARE(temporaryFiles(workspace.filePath("automation/incoming")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRestKillLoop)

@@ -72,6 +72,10 @@ private slots:
     void cleanupTestCase();
     void everyRoadGivesTheRenderersVerdict_data();
     void everyRoadGivesTheRenderersVerdict();
+    void textThatIsNoJobObject_data();
+    void textThatIsNoJobObject();
+    void fieldsTheLabelReads_data();
+    void fieldsTheLabelReads();
     void schemaStatesWhatEveryRoadApplies();
     void csvWatchJobsPrintOneLabelPerRow();
 
@@ -156,8 +160,15 @@ QMap<QString, QString> TestJobVerdictRoads::answers(const QByteArray &job)
     const ProgramRun worker = runServer({"-w", m_worker->path(), "--process-processing"}, m_dir.path());
     if (QFile::exists(m_worker->filePath("automation/done/" + name)))
         answer.insert("validation worker", QString());
-    else if (QFile::exists(m_worker->filePath("automation/error/" + name)))
-        answer.insert("validation worker", m_worker->readJob("automation/error/" + name).value("error").toString());
+    else if (QFile::exists(m_worker->filePath("automation/error/" + name))) {
+        // From the worker's report: a filed text that is no JSON object cannot hold its reason.
+        QString reason = QStringLiteral("(no failure reported)");
+        for (const QJsonValue &failed : QJsonDocument::fromJson(worker.out).object().value("failedJobs").toArray()) {
+            if (failed.toObject().value("fileName").toString() == name)
+                reason = failed.toObject().value("error").toString();
+        }
+        answer.insert("validation worker", reason);
+    }
     else
         answer.insert("validation worker", "(not filed) " + QString::fromUtf8(worker.err));
 
@@ -260,6 +271,115 @@ void TestJobVerdictRoads::everyRoadGivesTheRenderersVerdict()
     for (const QString &road : kRoads)
         QVERIFY2(answer.value(road) == message,
                  qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+}
+
+void TestJobVerdictRoads::textThatIsNoJobObject_data()
+{
+    QTest::addColumn<QByteArray>("job");
+    QTest::addColumn<QString>("message"); // the renderer's
+    QTest::addColumn<QString>("envelope"); // the REST and webhook plug-ins' envelope: "broken" or "array"
+
+    const QString notJson = QStringLiteral("automation job JSON is invalid (%1); write the job as one JSON object.");
+    QTest::newRow("text cut short") << QByteArray(R"({"format": "TALV_AUTOMATION_JOB",)")
+                                    << notJson.arg("unterminated object at byte 33") << "broken";
+    QTest::newRow("a list of jobs") << QByteArray(R"([{"format": "TALV_AUTOMATION_JOB"}])")
+                                    << notJson.arg("an array, not an object") << "array";
+}
+
+// Every road refuses a job text that is not one JSON object. Those that read a job and nothing
+// else give the renderer's words; the hot folder and the server's validation worker first tell
+// which kind of file they hold, and the REST and webhook plug-ins read an envelope: they word
+// their own.
+void TestJobVerdictRoads::textThatIsNoJobObject()
+{
+    QFETCH(QByteArray, job);
+    QFETCH(QString, message);
+    QFETCH(QString, envelope);
+    const QMap<QString, QString> answer = answers(job);
+    for (const char *road : {"talv-label-batch", "validate", "submit", "cli"})
+        QVERIFY2(answer.value(road) == message, qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+    QCOMPARE(answer.value("hotfolder"), QStringLiteral("Hot folder job JSON is invalid."));
+    QCOMPARE(answer.value("validation worker"), QStringLiteral("automation processing job must be a JSON object."));
+    if (envelope == QLatin1String("broken")) {
+        QCOMPARE(answer.value("rest_api"), QStringLiteral("REST API request JSON is invalid."));
+        QCOMPARE(answer.value("webhook"), QStringLiteral("Webhook JSON is invalid."));
+    } else {
+        QCOMPARE(answer.value("rest_api"), QStringLiteral("REST API request body is required."));
+        QCOMPARE(answer.value("webhook"), QStringLiteral("Webhook payload is required."));
+    }
+}
+
+void TestJobVerdictRoads::fieldsTheLabelReads_data()
+{
+    QTest::addColumn<QString>("label");     // the template: "sample" or a label reading ${orderNo}
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QString>("message");   // the renderer's; empty when it accepts the job
+
+    const QByteArray sampleData = R"("data": [{"name": "Ada Brennan", "street": "14 Quay Street", "postcode": "BS1 4DJ",
+        "city": "Bristol", "tracking": "QM2612000101"}, {"name": "Bruno Castell", "street": "Unit 4, Harbour Park",
+        "postcode": "SO14 3TG", "city": "Southampton", "tracking": "QM2612000102"}])";
+    const QString none = QStringLiteral("automation job records hold none of the template's merge fields (%1); "
+                                        "give their values in \"data\".");
+    QTest::newRow("the bundled sample without its merge file, records from its CSV")
+        << "sample" << sampleData << QString();
+    QTest::newRow("merge file absent, records holding the field") << "absent" << kTwo << QString();
+    QTest::newRow("merge file absent, records without the field")
+        << "absent" << QByteArray(R"("data": [{}])") << none.arg("orderNo");
+    QTest::newRow("no merge source, records without the field")
+        << "none" << QByteArray(R"("data": [{"other": 1}])") << none.arg("orderNo");
+    QTest::newRow("the bundled sample without its merge file, no data")
+        << "sample" << QByteArray(R"("data": [{}])") << none.arg("name, street, postcode, city, tracking");
+}
+
+// Whether the records hold a field the label reads is known where the label is read: by the
+// renderer (and so the server's render worker, which runs it) and by Queue Render Job. The
+// server's validate and submit and the intake plug-ins have no label core and take such a
+// job; the render worker then files it under error with the renderer's message.
+void TestJobVerdictRoads::fieldsTheLabelReads()
+{
+    QFETCH(QString, label);
+    QFETCH(QByteArray, members);
+    QFETCH(QString, message);
+    QString path;
+    if (label == QLatin1String("sample")) {
+        path = m_dir.filePath(QStringLiteral("shipping-labels.talv"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TALV_SOURCE_DIR "/examples/shipping-labels.talv"), path));
+    } else {
+        QFile sheet(testDataPath(QStringLiteral("sheet-label.talv")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QByteArray text = sheet.readAll();
+        const qsizetype variables = text.indexOf("  <Variables>");
+        const qsizetype end = text.indexOf("  <Data/>");
+        QVERIFY(variables > 0 && end > variables);
+        text.replace(variables, end - variables,
+                     label == QLatin1String("absent") ? R"(  <Merge type="Text/Comma/Line1Keys" src="gone.csv"/>
+)"
+                                                      : "");
+        path = m_dir.filePath(label + QStringLiteral("-label.talv"));
+        writeBytes(path, text);
+    }
+    const QByteArray job = R"({"format": "TALV_AUTOMATION_JOB", "template": ")" + path.toUtf8()
+                           + R"(", "printer": "P1", )" + members + "}";
+    const QMap<QString, QString> answer = answers(job);
+    QCOMPARE(answer.value("talv-label-batch"), message);
+    for (const QString &road : kRoads)
+        QVERIFY2(answer.value(road).isEmpty() || road == QLatin1String("talv-label-batch"),
+                 qPrintable(QStringLiteral("%1 answered \"%2\"").arg(road, answer.value(road))));
+
+    // The server's render worker runs the renderer: the job it took is filed with the same words.
+    TestWorkspace workspace;
+    const QString name = QStringLiteral("fields-%1.json").arg(++m_count);
+    writeBytes(workspace.filePath("automation/processing/" + name), job);
+    runServer({"-w", workspace.path(), "--render-processing"}, m_dir.path());
+    if (message.isEmpty()) {
+        QVERIFY2(QFile::exists(workspace.filePath("automation/done/" + name)), qPrintable(name));
+    } else {
+        QVERIFY(QFile::exists(workspace.filePath("automation/error/" + name)));
+        // The worker keeps the renderer's error line, quoted as it printed it.
+        const QString error = workspace.readJob("automation/error/" + name).value("error").toString();
+        QVERIFY2(error.contains(QString(message).replace(QLatin1String("\""), QLatin1String("\\\""))), qPrintable(error));
+    }
 }
 
 // What GET /automation/schema states is what the roads apply: every filled default makes a job
