@@ -5,6 +5,9 @@
 // designer makes it, through the plug-in host: the PDF payload by the PDF export plug-in, then the
 // RIP package plug-in at 600 dpi, which renders each sheet's plates on the machine's cores.
 // Times are whole runs (the batch as a process); the package is given as a multiple of the batch.
+// CPU times beside them (all threads; the batch's as its child process's), as the machine may be
+// busy. Arguments pick a part of the table: "white" or "spot" for one kind of run, and record counts
+// (e.g. `bench_rip_package spot 1000`); none runs all four.
 #include "pluginhost/MainWindowExportLogger.h"
 #include "pluginhost/MainWindowPluginContext.h"
 #include "pluginhost/PluginManager.h"
@@ -37,6 +40,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -99,7 +104,14 @@ QString writeProject(const QString &dir, bool spotText)
     return XmlLabelVidavav::writeFile(model.get(), path) ? path : QString();
 }
 
-double batchSeconds(const QString &dir, const QString &project)
+double cpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double batchSeconds(const QString &dir, const QString &project, double *cpu)
 {
     const QString output = QDir(dir).filePath(QStringLiteral("batch.pdf"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,6 +120,7 @@ double batchSeconds(const QString &dir, const QString &project)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(TALV_BIN_DIR "/talv-label-batch"), { QStringLiteral("-o"), output, project });
@@ -117,6 +130,7 @@ double batchSeconds(const QString &dir, const QString &project)
         return -1;
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
+    *cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
     QFile::remove(output);
     return seconds;
 }
@@ -136,6 +150,8 @@ struct PackageRun
 {
     double payload = -1;
     double plates = -1;
+    double payloadCpu = 0;
+    double platesCpu = 0;
     int sheets = 0;
     int plateFiles = 0;
     qint64 plateBytes = 0;
@@ -162,6 +178,7 @@ PackageRun package(const Model &model, const QString &dir)
     payload.format = QStringLiteral("PDF");
     payload.dpi = 600;
     payload.options = LabelRun::forDocument(model).toOptions();
+    double cpu = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer timer;
     timer.start();
     if (!pdf->exportDocument(model, payload, payloadPath)) {
@@ -169,6 +186,7 @@ PackageRun package(const Model &model, const QString &dir)
         return run;
     }
     run.payload = timer.nsecsElapsed() / 1e9;
+    run.payloadCpu = cpuSeconds(RUSAGE_SELF) - cpu;
 
     talv::plugins::ExportSettings job;
     job.format = QStringLiteral("JOB_JSON");
@@ -177,12 +195,14 @@ PackageRun package(const Model &model, const QString &dir)
         model.tmplate()->pageHeight().pt() / 2.83464566929);
     job.options.insert(QStringLiteral("inputPath"), payloadPath);
     const QString jobPath = QDir(folder).filePath(QStringLiteral("run.job.json"));
+    cpu = cpuSeconds(RUSAGE_SELF);
     timer.restart();
     if (!rip->exportDocument(model, job, jobPath)) {
         std::fprintf(stderr, "package failed: %s\n", qPrintable(logger.lines().join(QLatin1Char('\n'))));
         return run;
     }
     run.plates = timer.nsecsElapsed() / 1e9;
+    run.platesCpu = cpuSeconds(RUSAGE_SELF) - cpu;
     QFile file(jobPath);
     file.open(QIODevice::ReadOnly);
     run.sheets = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("sheets")).toInt();
@@ -190,6 +210,12 @@ PackageRun package(const Model &model, const QString &dir)
     while (it.hasNext()) {
         run.plateBytes += QFileInfo(it.next()).size();
         ++run.plateFiles;
+    }
+    // TALV_BENCH_KEEP_PLATES names a folder that takes the last package, to compare plates of two builds.
+    const QString keep = qEnvironmentVariable("TALV_BENCH_KEEP_PLATES");
+    if (!keep.isEmpty()) {
+        QDir(keep).removeRecursively();
+        QDir().rename(folder, keep);
     }
     QDir(folder).removeRecursively();
     QFile::remove(payloadPath);
@@ -212,9 +238,29 @@ int main(int argc, char **argv)
     quorvel::merge::Factory::init();
     quorvel::barcode::Backends::init();
 
+    QList<bool> kinds;
+    QList<int> counts;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString &argument : arguments) {
+        bool number = false;
+        const int count = argument.toInt(&number);
+        if (number && count > 0)
+            counts.append(count);
+        else if (argument == QLatin1String("white") || argument == QLatin1String("spot"))
+            kinds.append(argument == QLatin1String("spot"));
+        else {
+            std::fprintf(stderr, "usage: bench_rip_package [white|spot] [records...]\n");
+            return 2;
+        }
+    }
+    if (kinds.isEmpty())
+        kinds = { false, true };
+    if (counts.isEmpty())
+        counts = { 1000, 10000 };
+
     std::printf("RIP package at 600 dpi beside talv-label-batch, %d cores\n", QThread::idealThreadCount());
-    for (const bool spotText : { false, true }) {
-        for (const int records : { 1000, 10000 }) {
+    for (const bool spotText : std::as_const(kinds)) {
+        for (const int records : std::as_const(counts)) {
             if (!writeRecords(dir.filePath(QStringLiteral("shipping-labels.csv")), records)) {
                 std::fprintf(stderr, "cannot write the records\n");
                 return 1;
@@ -225,17 +271,19 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "cannot write or read the project\n");
                 return 1;
             }
-            const double batch = batchSeconds(dir.path(), project);
+            double batchCpu = 0;
+            const double batch = batchSeconds(dir.path(), project, &batchCpu);
             if (batch < 0)
                 return 1;
             const PackageRun run = package(*model, dir.path());
             if (run.plates < 0)
                 return 1;
             const double total = run.payload + run.plates;
-            std::printf("%-34s %6d labels, %4d sheets: batch PDF %.2f s; package %.2f s (payload %.2f s, "
-                        "plates %.2f s, %d plate files, %.1f MB) = %.1f x the batch\n",
+            std::printf("%-34s %6d labels, %4d sheets: batch PDF %.2f s (CPU %.2f s); package %.2f s (payload "
+                        "%.2f s, plates %.2f s, CPU %.2f + %.2f s, %d plate files, %.1f MB) = %.1f x the batch\n",
                 spotText ? "address in a spot colour" : "fixed white underprint", records, run.sheets, batch,
-                total, run.payload, run.plates, run.plateFiles, run.plateBytes / 1e6, total / batch);
+                batchCpu, total, run.payload, run.plates, run.payloadCpu, run.platesCpu, run.plateFiles,
+                run.plateBytes / 1e6, total / batch);
             std::fflush(stdout);
         }
     }

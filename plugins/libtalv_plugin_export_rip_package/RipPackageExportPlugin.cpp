@@ -339,9 +339,11 @@ RipPackageExportPlugin::PackagePlates RipPackageExportPlugin::writePlates(const 
     const int threads = talv::plugins::ParallelPages::threadsFor(int(jobs.size()));
     talv::plugins::WorkerDocuments documents(model, threads, [](quorvel::model::PageRenderer &) {});
     std::vector<std::unique_ptr<quorvel::model::SheetPlates::Painter>> painters;
-    for (int worker = 0; worker < threads; ++worker)
-        painters.push_back(plates.painter(documents.model(worker)));
     const int dotsPerMetre = talv::plugins::dotsPerMeter(settings.dpi);
+    for (int worker = 0; worker < threads; ++worker) {
+        painters.push_back(plates.painter(documents.model(worker)));
+        painters.back()->setDotsPerMetre(dotsPerMetre);
+    }
 
     QList<bool> inkCovered;
     for (int ink = 0; ink < plates.inkCount(); ++ink)
@@ -358,8 +360,6 @@ RipPackageExportPlugin::PackagePlates RipPackageExportPlugin::writePlates(const 
             QImage plate = plates.render(*painters[size_t(worker)], job.ink, job.sheet, &made[size_t(index)].covered);
             if (plate.isNull())
                 return;
-            plate.setDotsPerMeterX(dotsPerMetre);
-            plate.setDotsPerMeterY(dotsPerMetre);
             made[size_t(index)].png = talv::plugins::encodePng(plate);
         },
         [&](int index) {

@@ -133,9 +133,15 @@ QImage RunLabelDrawing::drawLayer(const ModelObject &object, const QSize &size, 
     QImage layer = transparentLayer(size);
     if (layer.isNull())
         return layer;
+    drawOnto(object, &layer, dpi);
+    return layer;
+}
+
+void RunLabelDrawing::drawOnto(const ModelObject &object, QImage *layer, int dpi) const
+{
     const ModelObject *wanted = &object;
     mRenderer.setObjectFilter([wanted](const ModelObject &candidate) { return &candidate == wanted; });
-    QPainter painter(&layer);
+    QPainter painter(layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The sheet's points to its pixels, moved by whole pixels onto the box.
     const double scale = dpi / 72.0;
@@ -143,7 +149,6 @@ QImage RunLabelDrawing::drawLayer(const ModelObject &object, const QSize &size, 
     mRenderer.printLabel(&painter, mLabel);
     painter.end();
     mRenderer.setObjectFilter({});
-    return layer;
 }
 
 namespace {
@@ -176,6 +181,11 @@ void scaleTable(double factor, uchar *table)
 }
 
 } // namespace
+
+void spotTintTable(double tintPercent, uchar *table)
+{
+    scaleTable(tintFactor(tintPercent), table);
+}
 
 QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPainter &painter)
 {
@@ -232,7 +242,7 @@ QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, i
     mask.fill(0);
     const QString key = SeparationRenderer::spotKey(spot);
     uchar scaled[256];
-    scaleTable(tintFactor(spot.tintPercent), scaled);
+    spotTintTable(spot.tintPercent, scaled);
     uchar any = 0;
     for (const ModelObject *object : model.objectList()) {
         if (!object || !usesSpotKey(*object, key))

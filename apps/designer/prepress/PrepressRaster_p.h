@@ -79,6 +79,9 @@ public:
     RunLabelDrawing(PageRenderer &renderer, const PageRenderer::Label &label, const QPoint &origin);
 
     QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
+    // The same drawing onto a layer of the caller's (ARGB32_Premultiplied, transparent where
+    // it is to be drawn): a run draws label after label into one image.
+    void drawOnto(const ModelObject &object, QImage *layer, int dpi) const;
 
 private:
     PageRenderer &mRenderer;
@@ -94,6 +97,9 @@ QImage whitePlate(const Model &model, const QSize &size, int dpi, const LayerPai
 // by the tint. hasCoverage tells whether any pixel is above 0.
 QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, int dpi,
     const LayerPainter &painter, bool *hasCoverage);
+
+// The value of a spot plate for every coverage byte at this tint: what spotPlate lays in.
+void spotTintTable(double tintPercent, uchar *table);
 
 // Coverage (0 to 255) of the label shapes of the document's sheet over size at dpi: ink outside
 // them is never printed.

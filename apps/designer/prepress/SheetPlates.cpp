@@ -12,8 +12,28 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
 
 namespace quorvel::model {
+
+namespace {
+
+// Whether any byte of the row is above 0, read eight bytes at a time.
+bool hasInk(const uchar *row, size_t bytes)
+{
+    quint64 any = 0;
+    size_t i = 0;
+    for (; i + sizeof(quint64) <= bytes; i += sizeof(quint64)) {
+        quint64 word;
+        std::memcpy(&word, row + i, sizeof word);
+        any |= word;
+    }
+    for (; i < bytes; ++i)
+        any |= row[i];
+    return any != 0;
+}
+
+} // namespace
 
 SheetPlates::Painter::Painter(const Model &document, const LabelRun &run)
     : mDocument(document)
@@ -50,10 +70,14 @@ SheetPlates::SheetPlates(const Model &model, const LabelRun &run, const QSizeF &
         Ink ink;
         ink.spot = spot;
         const QString key = SeparationRenderer::spotKey(spot);
-        for (const ModelObject *object : objects) {
-            if (object && prepress::usesSpotKey(*object, key))
+        for (int i = 0; i < objects.size(); ++i) {
+            const ModelObject *object = objects.at(i);
+            if (object && prepress::usesSpotKey(*object, key)) {
                 ink.alike = ink.alike && drawsAlikeOnEveryLabel(*object);
+                ink.objects.append(i);
+            }
         }
+        prepress::spotTintTable(spot.tintPercent, ink.tint);
         mInks.append(ink);
     }
 
@@ -133,14 +157,7 @@ SheetPlates::LabelPlate SheetPlates::labelPlate(Painter &painter, int ink, const
     LabelPlate result;
     if (label.slot < 0 || label.slot >= mLabelBounds.size())
         return result;
-    // The label's shape on the sheet's pixels, widened by the ink's spread.
-    const double scale = mDpi / 72.0;
-    const QRectF bounds = mLabelBounds.at(label.slot);
-    const int margin = which.marginPx;
-    const QRect box(QPoint(int(std::floor(bounds.left() * scale)) - margin,
-                        int(std::floor(bounds.top() * scale)) - margin),
-        QPoint(int(std::ceil(bounds.right() * scale)) + margin - 1,
-            int(std::ceil(bounds.bottom() * scale)) + margin - 1));
+    const QRect box = labelBox(which, label);
     const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
     bool covered = false;
     result.plate = which.white ? prepress::whitePlate(painter.mDocument, box.size(), mDpi, drawing)
@@ -149,6 +166,65 @@ SheetPlates::LabelPlate SheetPlates::labelPlate(Painter &painter, int ink, const
     if (which.alike && !result.plate.isNull())
         painter.mAlike.insert(key, result);
     return result;
+}
+
+QRect SheetPlates::labelBox(const Ink &ink, const PageRenderer::Label &label) const
+{
+    // The label's shape on the sheet's pixels, widened by the ink's spread.
+    const double scale = mDpi / 72.0;
+    const QRectF bounds = mLabelBounds.at(label.slot);
+    const int margin = ink.marginPx;
+    return QRect(QPoint(int(std::floor(bounds.left() * scale)) - margin,
+                     int(std::floor(bounds.top() * scale)) - margin),
+        QPoint(int(std::ceil(bounds.right() * scale)) + margin - 1,
+            int(std::ceil(bounds.bottom() * scale)) + margin - 1));
+}
+
+// A spot colour's label that differs from label to label, laid straight into the sheet: each
+// object drawn on a layer kept for the painter, its coverage tinted, held to the label shapes
+// and laid in as the highest value so far, the layer's inked rows cleared again. The same
+// pixels as a label plate of spotPlate laid in, without a plate and fresh layers per label.
+bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRenderer::Label &label, QImage *plate,
+    uchar *any) const
+{
+    if (label.slot < 0 || label.slot >= mLabelBounds.size())
+        return true;
+    const QRect box = labelBox(ink, label);
+    QImage &layer = painter.mLayers[(quint64(quint32(box.width())) << 32) | quint32(box.height())];
+    if (layer.isNull()) {
+        layer = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.isNull())
+            return false;
+        layer.fill(Qt::transparent);
+    }
+    const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
+    const QRect area = box.intersected(QRect(QPoint(0, 0), mPageSize));
+    const QList<ModelObject *> &objects = painter.mDocument.objectList();
+    const size_t rowBytes = size_t(layer.bytesPerLine());
+    for (const int index : ink.objects) {
+        const ModelObject *object = objects.value(index);
+        if (!object)
+            continue;
+        drawing.drawOnto(*object, &layer, mDpi);
+        for (int y = 0; y < box.height(); ++y) {
+            // Most rows hold no ink: a premultiplied pixel without coverage is all zeros.
+            if (!hasInk(layer.constScanLine(y), rowBytes))
+                continue;
+            const int sheetY = box.top() + y;
+            if (sheetY >= area.top() && sheetY <= area.bottom()) {
+                const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y)) + (area.left() - box.left());
+                const uchar *cap = mLabelArea.constScanLine(sheetY) + area.left();
+                uchar *out = plate->scanLine(sheetY) + area.left();
+                for (int x = 0; x < area.width(); ++x) {
+                    const uchar v = qMin(ink.tint[qAlpha(in[x])], cap[x]);
+                    *any |= v;
+                    out[x] = qMax(out[x], v);
+                }
+            }
+            std::memset(layer.scanLine(y), 0, size_t(layer.bytesPerLine()));
+        }
+    }
+    return true;
 }
 
 QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCoverage) const
@@ -165,9 +241,19 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
     if (plate.isNull())
         return QImage();
     plate.fill(0);
+    if (painter.mDotsPerMetre > 0) {
+        plate.setDotsPerMeterX(painter.mDotsPerMetre);
+        plate.setDotsPerMeterY(painter.mDotsPerMetre);
+    }
     const QRect page(QPoint(0, 0), mPageSize);
+    const Ink &which = mInks.at(ink);
     uchar any = 0;
     for (const PageRenderer::Label &label : mSheets.at(sheet)) {
+        if (!which.white && !which.alike) {
+            if (!laySpotLabel(painter, which, label, &plate, &any))
+                return QImage();
+            continue;
+        }
         const LabelPlate part = labelPlate(painter, ink, label);
         if (part.plate.isNull()) {
             if (label.slot >= 0 && label.slot < mLabelBounds.size())

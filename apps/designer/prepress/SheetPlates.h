@@ -73,6 +73,10 @@ public:
         Painter(const Painter &) = delete;
         Painter &operator=(const Painter &) = delete;
 
+        // The resolution the plates carry (dots per metre), as an image file records it; set
+        // here, as setting it on a returned plate would copy the whole page.
+        void setDotsPerMetre(int dotsPerMetre) { mDotsPerMetre = dotsPerMetre; }
+
     private:
         friend class SheetPlates;
         const Model &mDocument;
@@ -80,6 +84,9 @@ public:
         // Plates of labels that are alike on every sheet, by ink and position.
         QHash<quint64, LabelPlate> mAlike;
         QImage mSheet;
+        // Transparent layers a label's objects are drawn on, by size, kept clear between uses.
+        QHash<quint64, QImage> mLayers;
+        int mDotsPerMetre = 0;
     };
     std::unique_ptr<Painter> painter(const Model &document) const;
 
@@ -95,8 +102,13 @@ private:
         SpotColor spot;
         bool alike = true; // every object that draws the ink draws alike on every label
         int marginPx = 1; // room around a label box for the ink's spread
+        QVector<int> objects; // of a spot colour: the objects that carry it, by list index
+        uchar tint[256] = {}; // of a spot colour: plate value by coverage
     };
     LabelPlate labelPlate(Painter &painter, int ink, const PageRenderer::Label &label) const;
+    QRect labelBox(const Ink &ink, const PageRenderer::Label &label) const;
+    bool laySpotLabel(Painter &painter, const Ink &ink, const PageRenderer::Label &label, QImage *plate,
+        uchar *any) const;
 
     QSize mPageSize;
     int mDpi = 0;

@@ -9,8 +9,12 @@
 #include "merge/Merge.h"
 #include "merge/TextKinds.h"
 #include "model/LabelRun.h"
+#include "model/ModelObject.h"
+#include "model/PageRenderer.h"
+#include "templates/Frame.h"
 
 #include <QJsonArray>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,6 +148,7 @@ private slots:
     void masksRegisterWithEveryPayloadSheet();
     void everySheetHasItsPlates_data();
     void everySheetHasItsPlates();
+    void spotPlatesAreEachObjectDrawnAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -772,6 +777,95 @@ void RipPackageTest::everySheetHasItsPlates()
         QVERIFY2(maxGray(printed) == 255 && maxGray(solid) == 255, qPrintable(files.at(sheet)));
         QCOMPARE(strayPixels(printed, touched), 0);
         QCOMPARE(strayPixels(solid, printed), 0);
+    }
+}
+
+// A spot colour on two text objects that follow the record, one over the other, on a 6-up sheet
+// of 8 labels (the second sheet partly filled): each sheet's plate is, pixel for pixel, the
+// highest coverage of either object drawn alone as the page renderer prints each label, at the
+// tint. Labels are drawn one after another on shared layers: ink left from one object or label,
+// or laid one place off, shows here.
+void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
+{
+    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(8));
+    const quorvel::model::SpotColor gold = spot("", "Gold", 60, QColor(212, 175, 55));
+    quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
+    name->setFontSize(24);
+    name->setTextColorNode(spotNode(gold));
+    quorvel::model::ModelTextObject *over
+        = addText(*model, mm(4).pt(), mm(6).pt(), QStringLiteral("x${name}x"));
+    over->setFontSize(18);
+    over->setTextColorNode(spotNode(gold));
+    const QString payload = renderPayload(*model, dir->filePath(QStringLiteral("render/spots.pdf")));
+    QVERIFY(!payload.isEmpty());
+    host->takeLines();
+    const int dpi = 300;
+    const QString out = dir->filePath(QStringLiteral("pkg/spots.job.json"));
+    // On the thread that draws the expected plates: one thread still draws label after label on
+    // the same layers.
+    qputenv("TALV_EXPORT_THREADS", "1");
+    const bool exported = host->exporter->exportDocument(
+        *model, settingsWith({ { "inputPath", payload } }, dpi, pageSizeMm(*model)), out);
+    qunsetenv("TALV_EXPORT_THREADS");
+    QVERIFY2(exported, qPrintable(host->takeLines().join(QLatin1Char('\n'))));
+    const QJsonArray masks = readJsonObject(out)
+                                 .value("color")
+                                 .toObject()
+                                 .value("spotSeparations")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value("sheetMasks")
+                                 .toArray();
+    QCOMPARE(masks.size(), 2);
+
+    quorvel::model::PageRenderer renderer(model.get());
+    quorvel::model::LabelRun::forDocument(*model).applyTo(renderer);
+    const QList<quorvel::model::PageRenderer::Label> labels = renderer.labels(0, renderer.nPages() - 1);
+    const QRectF shape = model->frame(QStringLiteral("0"))->clipPath().boundingRect();
+    const QList<quorvel::model::Point> origins = model->frame(QStringLiteral("0"))->getOrigins();
+    const double scale = dpi / 72.0;
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        const QImage plate = QImage(dir->filePath("pkg/" + masks.at(sheet).toString()))
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!plate.isNull());
+        QImage expected(plate.size(), QImage::Format_Grayscale8);
+        expected.fill(0);
+        for (const quorvel::model::PageRenderer::Label &label : labels) {
+            if (label.page != sheet)
+                continue;
+            // Drawn as the sheet's pixels moved by whole pixels onto a box one pixel wider than
+            // the label all round: the rasteriser is not exact under moves by whole pixels.
+            const QRectF bounds = shape.translated(origins.at(label.slot).x().pt(), origins.at(label.slot).y().pt());
+            const QRect box(QPoint(int(std::floor(bounds.left() * scale)) - 1, int(std::floor(bounds.top() * scale)) - 1),
+                QPoint(int(std::ceil(bounds.right() * scale)), int(std::ceil(bounds.bottom() * scale))));
+            for (const quorvel::model::ModelObject *object : { static_cast<quorvel::model::ModelObject *>(name),
+                     static_cast<quorvel::model::ModelObject *>(over) }) {
+                QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
+                layer.fill(Qt::transparent);
+                renderer.setObjectFilter([object](const quorvel::model::ModelObject &o) { return &o == object; });
+                QPainter painter(&layer);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setTransform(QTransform(scale, 0, 0, scale, -box.left(), -box.top()));
+                renderer.printLabel(&painter, label);
+                painter.end();
+                // The text lies well inside the labels: their shapes hold nothing back.
+                for (int y = 0; y < box.height(); ++y) {
+                    for (int x = 0; x < box.width(); ++x) {
+                        const int value = qAlpha(layer.pixel(x, y)) * 60 / 100.0 + 0.5;
+                        uchar &pixel = expected.scanLine(box.top() + y)[box.left() + x];
+                        pixel = uchar(qMax(int(pixel), value));
+                    }
+                }
+            }
+        }
+        QVERIFY2(maxGray(expected) > 100, "the oracle has ink");
+        int differing = 0;
+        for (int y = 0; y < plate.height(); ++y) {
+            for (int x = 0; x < plate.width(); ++x)
+                differing += plate.constScanLine(y)[x] != expected.constScanLine(y)[x];
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("sheet %1: %2 pixels differ").arg(sheet + 1).arg(differing)));
     }
 }
 
