@@ -11274,6 +11274,26 @@ Trotzdem wiederholen?</translation>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
         <translation>Position oder Größe jenseits jedes Papierformats (%1 mm von der Ecke des Etiketts)</translation>
     </message>
+    <message>
+        <source>Cannot write a part of %1 in %2: %3.</source>
+        <translation>Ein Teil von %1 kann nicht in %2 geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>The copy of the document for a part of %1 does not lay out as the document.</source>
+        <translation>Die Kopie des Dokuments für einen Teil von %1 wird nicht wie das Dokument umbrochen.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read a part of %1 back: %2.</source>
+        <translation>Ein Teil von %1 kann nicht zurückgelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot join the parts of %1: %2.</source>
+        <translation>Die Teile von %1 können nicht zusammengefügt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>

@@ -11274,6 +11274,26 @@ Reintentarlo puede imprimirlo por segunda vez; Reimprimir lo vuelve a imprimir a
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
         <translation>Posición o tamaño fuera de cualquier papel (a %1 mm de la esquina de la etiqueta)</translation>
     </message>
+    <message>
+        <source>Cannot write a part of %1 in %2: %3.</source>
+        <translation>No se puede escribir una parte de %1 en %2: %3.</translation>
+    </message>
+    <message>
+        <source>The copy of the document for a part of %1 does not lay out as the document.</source>
+        <translation>La copia del documento para una parte de %1 no se compone como el documento.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read a part of %1 back: %2.</source>
+        <translation>No se puede volver a leer una parte de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot join the parts of %1: %2.</source>
+        <translation>No se pueden unir las partes de %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>

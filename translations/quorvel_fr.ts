@@ -11274,6 +11274,26 @@ Réessayer quand même ?</translation>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
         <translation>Position ou taille au-delà de tout format de papier (%1 mm depuis le coin de l&apos;étiquette)</translation>
     </message>
+    <message>
+        <source>Cannot write a part of %1 in %2: %3.</source>
+        <translation>Impossible d&apos;écrire une partie de %1 dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The copy of the document for a part of %1 does not lay out as the document.</source>
+        <translation>La copie du document pour une partie de %1 ne se met pas en page comme le document.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read a part of %1 back: %2.</source>
+        <translation>Impossible de relire une partie de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot join the parts of %1: %2.</source>
+        <translation>Impossible d&apos;assembler les parties de %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>

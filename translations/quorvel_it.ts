@@ -11274,6 +11274,26 @@ Riprovare comunque?</translation>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
         <translation>Posizione o dimensione oltre qualsiasi formato di carta (%1 mm dall&apos;angolo dell&apos;etichetta)</translation>
     </message>
+    <message>
+        <source>Cannot write a part of %1 in %2: %3.</source>
+        <translation>Impossibile scrivere una parte di %1 in %2: %3.</translation>
+    </message>
+    <message>
+        <source>The copy of the document for a part of %1 does not lay out as the document.</source>
+        <translation>La copia del documento per una parte di %1 non viene impaginata come il documento.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read a part of %1 back: %2.</source>
+        <translation>Impossibile rileggere una parte di %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot join the parts of %1: %2.</source>
+        <translation>Impossibile unire le parti di %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>

@@ -11266,6 +11266,26 @@ Retry it anyway?</source>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
         <translation>位置またはサイズがどの用紙の範囲も超えています (ラベルの角から %1 mm)</translation>
     </message>
+    <message>
+        <source>Cannot write a part of %1 in %2: %3.</source>
+        <translation>%1 の一部を %2 に書き込めません: %3。</translation>
+    </message>
+    <message>
+        <source>The copy of the document for a part of %1 does not lay out as the document.</source>
+        <translation>%1 の一部のための文書のコピーが、文書と同じレイアウトになりません。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 を書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot read a part of %1 back: %2.</source>
+        <translation>%1 の一部を読み戻せません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot join the parts of %1: %2.</source>
+        <translation>%1 の各部分を結合できません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>

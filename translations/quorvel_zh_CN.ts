@@ -11266,6 +11266,26 @@ Retry it anyway?</source>
         <source>Position or size past any paper (%1 mm from the label&apos;s corner)</source>
         <translation>位置或尺寸超出任何纸张范围（距标签角 %1 mm）</translation>
     </message>
+    <message>
+        <source>Cannot write a part of %1 in %2: %3.</source>
+        <translation>无法将 %1 的一部分写入 %2：%3。</translation>
+    </message>
+    <message>
+        <source>The copy of the document for a part of %1 does not lay out as the document.</source>
+        <translation>用于 %1 一部分的文档副本的版面与文档不一致。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot read a part of %1 back: %2.</source>
+        <translation>无法读回 %1 的一部分：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot join the parts of %1: %2.</source>
+        <translation>无法合并 %1 的各部分：%2。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::model::SubstitutionField</name>
