@@ -1,5 +1,7 @@
 #include "SharedFileTraps.h"
 
+#include <QTest>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +54,19 @@ QList<SharedFileTrap> makeSharedFileTraps(
         traps.append({ kinds.at(i), path, good });
     }
     return traps;
+}
+
+void addSharedFileTrapRows(const char *reasonColumn, qint64 limit)
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>(reasonColumn);
+    QTest::newRow("FIFO") << QStringLiteral("FIFO") << QStringLiteral("not a regular file but a FIFO");
+    QTest::newRow("link to a device") << QStringLiteral("device link")
+                                      << QStringLiteral("not a regular file but a device");
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("not a regular file but a folder");
+    QTest::newRow("past the limit") << QStringLiteral("too large")
+                                    << QStringLiteral("larger than %1 bytes").arg(limit);
+    QTest::newRow("valid") << QStringLiteral("valid") << QString();
 }
 
 QStringList trapFifos(const QList<SharedFileTrap> &traps)

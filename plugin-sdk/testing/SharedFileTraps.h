@@ -37,6 +37,11 @@ bool makeSharedFileTrap(const QString &kind, const QString &path, qint64 limit, 
 QList<SharedFileTrap> makeSharedFileTraps(
     const QString &root, const QString &fileName, qint64 limit, const QByteArray &valid, bool oneFolder);
 
+// The rows of a table test over every kind: a column "kind" and a column `reasonColumn` holding
+// what the reader says of the file (empty for the valid one, which is read), for a reader that
+// takes at most `limit` bytes.
+void addSharedFileTrapRows(const char *reasonColumn, qint64 limit);
+
 // The FIFOs of a list of traps.
 QStringList trapFifos(const QList<SharedFileTrap> &traps);
 

@@ -4,15 +4,25 @@
 // shared by the tests that read what a language's menus show.
 
 #include "app/DesignerStartup.h"
+#include "app/MainWindow.h"
+#include "app/ModernStyle.h"
+#include "barcode/Backends.h"
+#include "merge/Factory.h"
+#include "model/Settings.h"
+#include "templates/Db.h"
 #include "templates/FileUtil.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QtTest>
 
 namespace testlanguage {
 
@@ -68,5 +78,30 @@ struct InstalledLanguage
     QTranslator quorvel;
     QTranslator templates;
 };
+
+// Runs `Test` in the designer as start-up sets it up, with the settings, autosave copies and
+// recent files of a temporary home.
+template <typename Test>
+int runInDesigner(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    quorvel::DesignerStartup::setApplicationIdentity(app);
+    quorvel::ModernStyle::apply(app);
+    quorvel::model::Settings::init();
+    quorvel::model::Db::init();
+    quorvel::merge::Factory::init();
+    quorvel::barcode::Backends::init();
+    quorvel::MainWindow::overridePluginFolders({});
+    quorvel::MainWindow::setRecoveryPromptOnOpen(false);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace testlanguage

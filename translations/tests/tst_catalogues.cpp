@@ -603,26 +603,7 @@ void TestCatalogues::titlesNameTheProgramOnce()
 
 int main(int argc, char *argv[])
 {
-    // Settings, autosave copies and recent files of a temporary home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesignerStartup::setApplicationIdentity(app);
-    ModernStyle::apply(app);
-    model::Settings::init();
-    model::Db::init();
-    merge::Factory::init();
-    barcode::Backends::init();
-    MainWindow::overridePluginFolders({});
-    MainWindow::setRecoveryPromptOnOpen(false);
-    TestCatalogues test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testlanguage::runInDesigner<TestCatalogues>(argc, argv);
 }
 
 #include "tst_catalogues.moc"

@@ -152,26 +152,7 @@ void TestManualMenus::citedMenusExist()
 
 int main(int argc, char *argv[])
 {
-    // Settings and recent files of a temporary home.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", QDir(home.path()).filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesignerStartup::setApplicationIdentity(app);
-    ModernStyle::apply(app);
-    model::Settings::init();
-    model::Db::init();
-    merge::Factory::init();
-    barcode::Backends::init();
-    MainWindow::overridePluginFolders({});
-    MainWindow::setRecoveryPromptOnOpen(false);
-    TestManualMenus test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testlanguage::runInDesigner<TestManualMenus>(argc, argv);
 }
 
 #include "tst_manual_menus.moc"

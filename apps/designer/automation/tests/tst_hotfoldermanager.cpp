@@ -524,17 +524,8 @@ void TestHotfolderManager::damagedConfigurationIsNeverReplaced()
 
 void TestHotfolderManager::configurationOfEveryKindOfFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // empty: read
-    QTest::newRow("FIFO") << "FIFO"
-                          << "not a regular file but a FIFO";
-    QTest::newRow("link to a device") << "device link"
-                                      << "not a regular file but a device";
-    QTest::newRow("folder") << "folder"
-                            << "not a regular file but a folder";
-    QTest::newRow("past the limit") << "too large"
-                                    << "larger than 16777216 bytes";
-    QTest::newRow("valid") << "valid" << QString();
+    // Empty reason: read.
+    talv::testing::addSharedFileTrapRows("reason", talv::plugins::kMaxSharedSettingsFileBytes);
 }
 
 // The configuration lies in the workspace that the label server and outside writers share: the

@@ -364,17 +364,8 @@ private slots:
     // and name what the others are.
     void sharedFilesOfEveryKind_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("problem"); // empty: read
-        QTest::newRow("FIFO") << "FIFO"
-                              << "not a regular file but a FIFO";
-        QTest::newRow("link to a device") << "device link"
-                                          << "not a regular file but a device";
-        QTest::newRow("folder") << "folder"
-                                << "not a regular file but a folder";
-        QTest::newRow("past the limit") << "too large"
-                                        << "larger than 16777216 bytes";
-        QTest::newRow("valid") << "valid" << QString();
+        // Empty reason: read.
+        talv::testing::addSharedFileTrapRows("problem", talv::plugins::kMaxSharedSettingsFileBytes);
     }
     void sharedFilesOfEveryKind()
     {

@@ -288,17 +288,8 @@ private slots:
     // what it is, and queue into the intake that a valid one names.
     void intakeFromEveryKindOfConfiguration_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason"); // empty: queued
-        QTest::newRow("FIFO") << "FIFO"
-                              << "not a regular file but a FIFO";
-        QTest::newRow("link to a device") << "device link"
-                                          << "not a regular file but a device";
-        QTest::newRow("folder") << "folder"
-                                << "not a regular file but a folder";
-        QTest::newRow("past the limit") << "too large"
-                                        << "larger than 16777216 bytes";
-        QTest::newRow("valid") << "valid" << QString();
+        // Empty reason: queued.
+        talv::testing::addSharedFileTrapRows("reason", talv::plugins::kMaxSharedSettingsFileBytes);
     }
     void intakeFromEveryKindOfConfiguration()
     {
