@@ -1,5 +1,6 @@
 #include "ProcessingWorkers.h"
 
+#include "FileIdentity.h"
 #include "JobFiles.h"
 #include "JsonFiles.h"
 #include "PassLocks.h"
@@ -594,6 +595,10 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         }
         const QSet<QString> spoolBefore = entryNames(spoolIncoming);
         const QDateTime started = QDateTime::currentDateTime();
+        // The job file as it was when its render began: an operator's Retry moves it to incoming,
+        // and a claim can bring it back under the same name before the render ends.
+        FileIdentity rendered;
+        const bool renderedKnown = fileIdentity(path, &rendered);
         QProcess batch;
         batch.setProcessChannelMode(QProcess::SeparateChannels);
         batch.setStandardInputFile(QProcess::nullDevice());
@@ -645,8 +650,12 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         const QString target = succeeded ? QStringLiteral("done") : QStringLiteral("error");
         QJsonObject moved = job;
         QString cause;
-        const bool filed = moveJobFileToState(dir, &moved, target, &cause);
-        if (!filed && !QFileInfo::exists(path)) {
+        FileIdentity now;
+        // A job that left processing and came back is another submission of it: this run's
+        // outcome is not its own, and the job waits there for a render of its own.
+        const bool cameBack = renderedKnown && fileIdentity(path, &now) && now != rendered;
+        const bool filed = !cameBack && moveJobFileToState(dir, &moved, target, &cause);
+        if (!filed && (cameBack || !QFileInfo::exists(path))) {
             // The job file left processing while it was rendered (an operator's Cancel or Retry):
             // nothing of this run may print, as for a render cut short.
             removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);

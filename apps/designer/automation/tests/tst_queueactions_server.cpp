@@ -399,25 +399,33 @@ void TestQueueActionsServer::stressWithTwoServersAndRandomActions()
     QVERIFY2(st::ServerProcess::waitFor([&] { return bench.settled(); }, 180000),
         qPrintable(QString::fromLocal8Bit(designerServer.process()->readAll())));
     qInfo("%lld cancelled, %d retried", qlonglong(cancelled.size()), retried);
+    // The folders can look settled while the last print is still on its way to the scheduler, and
+    // a busy scheduler may leave a job out of a listing for a moment: the prints are awaited until
+    // as many came out as are due (a lost job still fails below, and so does a second print).
+    const qsizetype due = kJobs - cancelled.size();
+    st::ServerProcess::waitFor(
+        [&] { return bench.settled() && bench.cups.jobIds(kQueue, QStringLiteral("completed")).size() >= due; },
+        60000);
 
     const QMap<QString, int> printed = bench.printed();
     for (int number = 1; number <= kJobs; ++number) {
         const QString id = idOf(number);
         const int times = printed.value(id);
-        if (cancelled.contains(id))
-            QVERIFY2(times == 0, qPrintable(QStringLiteral("cancelled %1 printed %2 times").arg(id).arg(times)));
-        else
-            QVERIFY2(times == 1, qPrintable(QStringLiteral("%1 printed %2 times").arg(id).arg(times)));
-
         // Asked by its id: where it ended, and for a cancelled one why.
         const st::HttpReply reply = st::exchange(port, { st::request("GET", "/automation/jobs?jobId=" + id.toUtf8(), port) });
         const QJsonArray jobs = reply.json().value(QStringLiteral("matchingJobs")).toArray();
         QStringList ends;
+        QString why;
         for (const QJsonValue &value : jobs) {
             const QJsonObject job = value.toObject();
             ends.append(job.value(QStringLiteral("queue")).toString() + QLatin1Char('.') + job.value(QStringLiteral("state")).toString());
+            why += QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact));
         }
         ends.sort();
+        if (cancelled.contains(id))
+            QVERIFY2(times == 0, qPrintable(QStringLiteral("cancelled %1 printed %2 times (%3)").arg(id).arg(times).arg(ends.join(' '))));
+        else
+            QVERIFY2(times == 1, qPrintable(QStringLiteral("%1 printed %2 times (%3)").arg(id).arg(times).arg(why)));
         // A cancelled job's copy that its render had spooled is filed with it, as cancelled.
         const QStringList expected = !cancelled.contains(id) ? QStringList { "automation.done", "printSpool.done" }
             : ends.size() == 2                               ? QStringList { "automation.error", "printSpool.error" }
