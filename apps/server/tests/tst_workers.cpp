@@ -471,6 +471,36 @@ rm "$2"
         QCOMPARE(fileNames(spool), (QStringList{"other-file-spool-8.pdf", "other-file-spool-9.pdf.tmp"}));
     }
 
+    // An operator's Retry takes a job out of processing while it renders, and a claim brings it
+    // back under the same name before the render ends: that render's outcome, here a failure, is
+    // not the returned job's. It waits in processing for a render of its own, never filed under
+    // error unprinted, and nothing the first render spooled is left.
+    void jobThatCameBackDuringItsRenderWaitsForItsOwn()
+    {
+        const QString spool = folder(QStringLiteral("print-spool/incoming"));
+        const QString program = m_dir.filePath(QStringLiteral("batch-retried"));
+        writeScript(program, R"sh(printf '%%PDF-1.4 mine\n' > "$4"
+copy="$6/$(basename "$4" .pdf)-file-spool-x.pdf"
+cp "$4" "$copy"
+printf '{"format":"TALV_FILE_PRINT_JOB","sourcePath":"%s","payloadPath":"%s","payloadReady":true}' "$4" "$copy" > "$copy.job.json"
+sleep 0.05
+mv "$2" "$(dirname "$2")/../incoming/$(basename "$2")"
+sleep 0.05
+mv "$(dirname "$2")/../incoming/$(basename "$2")" "$2"
+echo 'Error: "could not read automation job file."' >&2
+exit 1
+)sh");
+        const QString job = renderJob(QStringLiteral("r.json"), {{"jobId", "R"}});
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray failed = pass.result.value(QStringLiteral("failedJobs")).toArray();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().toObject().value(QStringLiteral("renderDiscarded")), QJsonValue(true));
+        QVERIFY(QFileInfo::exists(job));
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/error"))), QStringList());
+        QCOMPARE(fileNames(spool), QStringList());
+    }
+
     // The claim runs beside the renders: the copy that a render has spooled waits until the
     // render's pass has filed its job, so that a job cancelled meanwhile never reaches dispatch.
     void copyOfARenderUnderWayIsNotClaimed()
