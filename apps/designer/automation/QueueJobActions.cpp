@@ -119,32 +119,43 @@ bool occupied(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// A hidden ".<name>.<random>.tmp" beside the target, so that neither the label server nor the
-// audit takes a file being written for a job. Created new, with the permissions the user's
-// umask gives.
-bool openTemporarySibling(const QString &target, QFile &file)
+// A hidden temporary sibling of the target, so that neither the label server nor the audit
+// takes a file being written for a job; held for as long as `file` is open, and what a killed
+// designer left of one for this target is removed first. Created new, with the permissions the
+// user's umask gives.
+struct Temporary
+{
+    QFile file; // opened on the held descriptor, so it has no name of its own
+    QString path;
+};
+
+bool openTemporarySibling(const QString &target, Temporary &temporary)
 {
     const QFileInfo info(target);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        file.setFileName(info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
-            + QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(".tmp"));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return true;
-        if (!QFileInfo(info.absolutePath()).isDir())
-            return false;
-    }
+    talv::plugins::removeLeftoverTemporaries(info.absolutePath(), info.fileName(), true);
+    QString name;
+    int fd = -1;
+    if (!talv::plugins::createTemporarySibling(target, true, &name, &fd))
+        return false;
+    temporary.path = name;
+    if (temporary.file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    QFile::remove(name);
     return false;
 }
 
 // Puts a completely written temporary file in place: over the old file (replace), or only
 // where no file is (otherwise false and the target untouched). Removes it on failure.
-bool placeTemporary(QFile &temporary, bool written, const QString &target, bool replace)
+bool placeTemporary(Temporary &temporary, bool written, const QString &target, bool replace)
 {
-    written = written && temporary.flush() && ::fsync(temporary.handle()) == 0;
-    temporary.close();
+    written = written && temporary.file.flush() && ::fsync(temporary.file.handle()) == 0;
+    // Let go before it is put in place, so that the job file never holds this lock; a cleaner
+    // taking it in that moment makes the placing fail, and the job stays as it was.
+    temporary.file.close();
     bool placed = false;
     if (written && replace) {
-        const QByteArray from = QFile::encodeName(temporary.fileName());
+        const QByteArray from = QFile::encodeName(temporary.path);
         const QByteArray to = QFile::encodeName(target);
         // Exchanged, not renamed over: a job the label server moved on meanwhile is not put
         // back where it was, which would make it a second job.
@@ -152,14 +163,14 @@ bool placeTemporary(QFile &temporary, bool written, const QString &target, bool 
         if (!placed && errno == EINVAL)
             placed = QFileInfo::exists(target) && std::rename(from.constData(), to.constData()) == 0;
         // After an exchange the temporary name holds the old content.
-        QFile::remove(temporary.fileName());
+        QFile::remove(temporary.path);
         // The folder synced too: the label server may take the job on as soon as it is there.
         return placed && talv::plugins::syncFolder(QFileInfo(target).absolutePath());
     }
     if (written)
-        placed = QFile::rename(temporary.fileName(), target);
+        placed = QFile::rename(temporary.path, target);
     if (!placed) {
-        QFile::remove(temporary.fileName());
+        QFile::remove(temporary.path);
         return false;
     }
     if (!talv::plugins::syncFolder(QFileInfo(target).absolutePath())) {
@@ -171,13 +182,13 @@ bool placeTemporary(QFile &temporary, bool written, const QString &target, bool 
 
 bool writeThroughTemporary(const QString &target, const QByteArray &bytes, bool replace)
 {
-    QFile temporary;
+    Temporary temporary;
     if (!openTemporarySibling(target, temporary))
         return false;
     // A rewritten job keeps the permissions it had.
     if (replace)
-        temporary.setPermissions(QFile::permissions(target));
-    return placeTemporary(temporary, temporary.write(bytes) == bytes.size(), target, replace);
+        QFile::setPermissions(temporary.path, QFile::permissions(target));
+    return placeTemporary(temporary, temporary.file.write(bytes) == bytes.size(), target, replace);
 }
 
 // A copy that appears under its name only once complete, and never over another file.
@@ -186,14 +197,14 @@ bool copyWithoutReplacing(const QString &source, const QString &target)
     QFile in;
     if (!talv::plugins::openRegularFile(source, in) || occupied(target))
         return false;
-    QFile temporary;
+    Temporary temporary;
     if (!openTemporarySibling(target, temporary))
         return false;
-    temporary.setPermissions(in.permissions());
+    QFile::setPermissions(temporary.path, in.permissions());
     bool written = true;
     while (written && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        written = !chunk.isEmpty() && temporary.write(chunk) == chunk.size();
+        written = !chunk.isEmpty() && temporary.file.write(chunk) == chunk.size();
     }
     return placeTemporary(temporary, written && in.error() == QFileDevice::NoError, target, false);
 }

@@ -3,6 +3,7 @@
 #include "automation/QueueJobActions.h"
 #include "process/EarlierPrint.h"
 
+#include <talv/plugins/DurableFile.h>
 #include <talv/plugins/IAutomationPlugin.h>
 #include <talv/plugins/PluginCast.h>
 
@@ -79,6 +80,7 @@ private slots:
     void queueStateFolders();
     void targetPathsAvoidEveryTakenName();
     void stampingRewritesTheWholeFile();
+    void leftoversOfAKilledDesignerGo();
     void movesAndLogsPlainJobs();
     void stampsOfPauseResumeAndDelete();
     void priorityPrefixesTheName();
@@ -163,6 +165,25 @@ void TestQueueJobActions::targetPathsAvoidEveryTakenName()
         QVERIFY(writeFile(full + QStringLiteral("/name-%1.json").arg(n), ""));
     QCOMPARE(quorvel::uniqueQueueTargetPath(full, QStringLiteral("name.json")),
         full + QLatin1String("/name-copy.json"));
+}
+
+// What a designer killed while it rewrote a job left beside it goes with the next action on that
+// job; a temporary that a living writer holds stays.
+void TestQueueJobActions::leftoversOfAKilledDesignerGo()
+{
+    Workspace ws;
+    const QString job = ws.path(QStringLiteral("automation/incoming/job.json"));
+    writeJson(job, { { "jobId", "J" } });
+    const QString leftover = ws.path(QStringLiteral("automation/incoming/.job.json.a1b2c3d4e5.tmp"));
+    QVERIFY(writeFile(leftover, "{\"jobId\": \"half"));
+    QString held;
+    int fd = -1;
+    QVERIFY(talv::plugins::createTemporarySibling(job, true, &held, &fd));
+    QString error;
+    QVERIFY2(quorvel::updateQueueJobJson(job, { { "pausedAt", "t" } }, {}, &error), qPrintable(error));
+    QCOMPARE(ws.hiddenFiles(QStringLiteral("automation/incoming")), QStringList { QFileInfo(held).fileName() });
+    ::close(fd);
+    QVERIFY(QFile::remove(held));
 }
 
 void TestQueueJobActions::stampingRewritesTheWholeFile()
