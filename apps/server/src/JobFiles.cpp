@@ -14,7 +14,6 @@
 #include <QJsonParseError>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
@@ -906,19 +905,27 @@ QStringList jobFailureKeys()
 bool rewriteJobFileInPlace(const QString &path, const QJsonObject &content, QString *error)
 {
     const QFileInfo info(path);
-    // Hidden and ending in ".tmp": no listing, claim or audit takes it for a job.
-    QFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                    + QUuid::createUuid().toString(QUuid::Id128).left(12) + kTemporarySuffix);
+    // Hidden and ending in ".tmp": no listing, claim or audit takes it for a job. Held while it
+    // is written; what a killed run left of one for this job goes first.
+    talv::plugins::removeLeftoverTemporaries(info.absolutePath(), info.fileName(), true);
     const QString failure = QStringLiteral("could not rewrite job file '%1'.").arg(path);
-    if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    QString temporaryPath;
+    int fd = -1;
+    QFile temporary;
+    if (!talv::plugins::createTemporarySibling(path, true, &temporaryPath, &fd)
+        || !temporary.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+            QFile::remove(temporaryPath);
+        }
         setError(error, failure);
         return false;
     }
-    temporary.setPermissions(QFile::permissions(path));
+    QFile::setPermissions(temporaryPath, QFile::permissions(path));
     const QByteArray data = jsonObjectFileText(content);
     const bool written = temporary.write(data) == data.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
     temporary.close();
-    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QByteArray from = QFile::encodeName(temporaryPath);
     const QByteArray to = QFile::encodeName(path);
     // Exchanged, not renamed over: a job file that was moved away meanwhile (an operator's
     // Retry or Cancel, another pass) is not brought back, which would make it a second job.
@@ -926,7 +933,7 @@ bool rewriteJobFileInPlace(const QString &path, const QJsonObject &content, QStr
     if (!placed && written && errno == EINVAL)
         placed = QFileInfo::exists(path) && std::rename(from.constData(), to.constData()) == 0;
     // After an exchange the temporary name holds the old content.
-    QFile::remove(temporary.fileName());
+    QFile::remove(temporaryPath);
     if (placed && !talv::plugins::syncFolder(info.absolutePath()))
         placed = false;
     if (!placed)

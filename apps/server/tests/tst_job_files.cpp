@@ -351,6 +351,20 @@ private slots:
         QCOMPARE(error, QStringLiteral("file '%1' must be a JSON object.").arg(path));
     }
 
+    // A job rewritten in place (a failure recorded, one cleared for a retry) takes with it what a
+    // killed run left of such a rewrite beside it, and leaves nothing of its own.
+    void rewriteInPlaceTakesKilledRunsLeftovers()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.json"));
+        writeBytes(path, "{\"jobId\": \"J\"}");
+        writeBytes(dir.filePath(QStringLiteral(".job.json.a1b2c3d4e5.tmp")), "{\"jobId\": \"half");
+        QString error;
+        QVERIFY2(rewriteJobFileInPlace(path, QJsonObject{{"jobId", "J"}, {"error", "e"}}, &error), qPrintable(error));
+        QCOMPARE(readJson(path).value(QStringLiteral("error")).toString(), QStringLiteral("e"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.json"});
+    }
+
     void oversizedAndSpecialFilesAreRefused()
     {
         QTemporaryDir dir;
