@@ -3,7 +3,7 @@
 // A thread that Qt ends with wait() (a QThread, a thread pool's worker, the network access
 // thread) is detached: wait() returns when its run is over, and the thread lets go of its thread
 // data only afterwards, on its way out. A process that exits in that moment leaves the leak check
-// at exit a thread on its way out, and the check then reports that thread data as lost now and
+// at exit a thread on its way out, and the check can then report that thread data as lost now and
 // then under load. So the exit waits, for a bounded time, until every other thread is gone.
 //
 // Registered before main, this runs after the exit handlers registered later (the destructors of
