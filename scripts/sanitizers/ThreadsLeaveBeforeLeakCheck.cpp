@@ -10,15 +10,15 @@
 // Qt's global thread pools among them, which end their threads) and before the leak check, which
 // the sanitizer registered first of all.
 
+#include "ThreadsLeaveBeforeLeakCheck.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include <dirent.h>
 
-namespace {
-
-int threadsOfThisProcess()
+int talv::sanitizers::threadsOfThisProcess()
 {
     DIR *tasks = opendir("/proc/self/task");
     if (!tasks)
@@ -32,11 +32,13 @@ int threadsOfThisProcess()
     return count;
 }
 
+namespace {
+
 void waitForOtherThreadsToLeave()
 {
     // A thread that never ends (one still blocked somewhere) must not hold the exit for long.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (threadsOfThisProcess() > 1 && std::chrono::steady_clock::now() < deadline)
+    while (talv::sanitizers::threadsOfThisProcess() > 1 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

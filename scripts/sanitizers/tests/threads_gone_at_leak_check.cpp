@@ -5,6 +5,8 @@
 // The check is an exit handler registered before any other of the program, so it runs after all
 // of them and just before the leak check (which the sanitizer registered earlier still).
 
+#include "../ThreadsLeaveBeforeLeakCheck.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -13,30 +15,15 @@
 #include <cstdlib>
 #include <thread>
 
-#include <dirent.h>
 #include <unistd.h>
 
 extern "C" void __asan_init();
 
 namespace {
 
-int threadsOfThisProcess()
-{
-    DIR *tasks = opendir("/proc/self/task");
-    if (!tasks)
-        return -1;
-    int count = 0;
-    while (const dirent *entry = readdir(tasks)) {
-        if (entry->d_name[0] != '.')
-            ++count;
-    }
-    closedir(tasks);
-    return count;
-}
-
 void checkThreadsAtLeakCheck()
 {
-    const int threads = threadsOfThisProcess();
+    const int threads = talv::sanitizers::threadsOfThisProcess();
     if (threads != 1) {
         std::fprintf(stderr, "%d threads were left when the leak check ran; 1 expected\n", threads);
         std::fflush(stderr);
