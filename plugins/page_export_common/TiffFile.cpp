@@ -271,8 +271,10 @@ QByteArray encodeTiff(const QImage &image)
     const int height = image.height();
     const int samples = kind == Kind::Rgba ? 4 : kind == Kind::Rgb ? 3 : 1;
     const size_t rowBytes = size_t(width) * size_t(samples);
-    // Strips of about 4 MB, as Qt's writer makes them (the count is not cut to the height).
-    const quint32 rowsPerStrip = quint32(std::clamp<qint64>(qint64(4 * 1024 * 1024) / qint64(rowBytes), 1, 0xffffffff));
+    // Strips of eight rows: a strip like the one before (the margins and gaps of a page, the
+    // bars of a barcode) is copied instead of coded again. Qt's writer makes strips of 4 MB,
+    // which code about twice as slowly for a file a fifth smaller.
+    const int rowsPerStrip = std::min(8, height);
 
     std::vector<uchar> out(8, 0);
     out[0] = 'I';
@@ -282,8 +284,22 @@ QByteArray encodeTiff(const QImage &image)
     std::vector<quint32> counts;
     std::vector<uchar> strip;
     LzwEncoder encoder;
-    for (int top = 0; top < height; top += int(std::min<quint32>(rowsPerStrip, quint32(height)))) {
-        const int rows = int(std::min<qint64>(rowsPerStrip, height - top));
+    for (int top = 0; top < height; top += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, height - top);
+        if (top > 0 && rows == rowsPerStrip) {
+            bool same = true;
+            for (int y = 0; y < rows && same; ++y)
+                same = std::memcmp(image.constScanLine(top + y), image.constScanLine(top - rows + y), rowBytes) == 0;
+            if (same) {
+                const size_t from = offsets.back();
+                const size_t count = counts.back();
+                offsets.push_back(quint32(out.size()));
+                out.resize(out.size() + count);
+                std::memcpy(out.data() + offsets.back(), out.data() + from, count);
+                counts.push_back(quint32(count));
+                continue;
+            }
+        }
         strip.resize(rowBytes * size_t(rows));
         for (int y = 0; y < rows; ++y) {
             const uchar *line = image.constScanLine(top + y);
@@ -293,13 +309,21 @@ QByteArray encodeTiff(const QImage &image)
                 continue;
             }
             const QRgb *pixels = reinterpret_cast<const QRgb *>(line);
+            if (kind == Kind::Rgba) {
+                // Red, green, blue, alpha in memory order, in a form the compiler does several
+                // pixels at a time.
+                for (int x = 0; x < width; ++x) {
+                    const QRgb pixel = pixels[x];
+                    const quint32 rgba = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+                    qToLittleEndian(rgba, to + 4 * x);
+                }
+                continue;
+            }
             for (int x = 0; x < width; ++x) {
                 const QRgb pixel = pixels[x];
                 *to++ = uchar(qRed(pixel));
                 *to++ = uchar(qGreen(pixel));
                 *to++ = uchar(qBlue(pixel));
-                if (kind == Kind::Rgba)
-                    *to++ = uchar(qAlpha(pixel));
             }
         }
         offsets.push_back(quint32(out.size()));
@@ -324,7 +348,7 @@ QByteArray encodeTiff(const QImage &image)
     fields.push_back(Field { 274, Short, { 1 } }); // top left
     if (kind != Kind::Grey)
         fields.push_back(Field { 277, Short, { quint32(samples) } });
-    fields.push_back(number(278, rowsPerStrip));
+    fields.push_back(number(278, quint32(rowsPerStrip)));
     fields.push_back(Field { 279, Long, counts });
     fields.push_back(Field { 282, Rational, { resolutionX, 1 } });
     fields.push_back(Field { 283, Rational, { resolutionY, 1 } });

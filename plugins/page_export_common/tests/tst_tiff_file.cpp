@@ -1,7 +1,8 @@
 // The fast TIFF writer of the page exporters against Qt's TIFF writer (libtiff) on the same
-// image: the same tags (strip places aside), the same pixels read back by Qt's reader, and no
-// difference by libtiff's tiffcmp. The images have odd widths, noise that fills the LZW table
-// many times, runs of one value longer than the table can hold, and several strips.
+// image: the same tags (the strips aside: eight rows each), the same pixels read back by Qt's
+// reader, and no difference by libtiff's tiffcmp and tiffinfo's decoding. The images have odd
+// widths, noise that fills the LZW table many times, runs of one value longer than the table
+// can hold, and strips that repeat the one before.
 #include "TiffFile.h"
 
 #include <QBuffer>
@@ -103,10 +104,10 @@ private slots:
         QTest::addColumn<QImage>("image");
         QTest::addColumn<int>("dotsPerMetre");
         QTest::newRow("RGBA, odd width") << page(QImage::Format_ARGB32, 37, 60, 9, 2) << 11811;
-        QTest::newRow("RGBA, three strips, long runs")
+        QTest::newRow("RGBA, wide, long runs")
             << page(QImage::Format_ARGB32, 3001, 720, 100, 6) << 23622;
         QTest::newRow("RGB") << page(QImage::Format_RGB32, 101, 33, 10, 3) << 10000;
-        QTest::newRow("grey, three strips") << page(QImage::Format_Grayscale8, 20001, 450, 50, 4) << 7992;
+        QTest::newRow("grey, wide") << page(QImage::Format_Grayscale8, 20001, 450, 50, 4) << 7992;
         QImage dot(1, 1, QImage::Format_ARGB32);
         dot.fill(qRgba(10, 20, 30, 0));
         QTest::newRow("one transparent pixel") << dot << 2835;
@@ -126,9 +127,20 @@ private slots:
         QVERIFY(!ours.isEmpty());
         QVERIFY(!qts.isEmpty());
 
-        const QMap<int, QString> expected = tags(qts);
+        QMap<int, QString> expected = tags(qts);
         QVERIFY(expected.contains(259));
-        QCOMPARE(tags(ours), expected);
+        QMap<int, QString> written = tags(ours);
+        const int rows = std::min(8, image.height());
+        QCOMPARE(written.take(278), QStringLiteral("type 3, 1 value(s): %1").arg(rows));
+        const int strips = (image.height() + rows - 1) / rows;
+        QCOMPARE(written.value(273), QStringLiteral("type 4, %1 value(s): ").arg(strips));
+        QCOMPARE(written.value(279), QStringLiteral("type 4, %1 value(s): ").arg(strips));
+        expected.remove(278);
+        expected.remove(273);
+        expected.remove(279);
+        written.remove(273);
+        written.remove(279);
+        QCOMPARE(written, expected);
 
         const QImage readBack = read(ours);
         QVERIFY(!readBack.isNull());
@@ -153,6 +165,14 @@ private slots:
         QVERIFY(compare.waitForFinished(60000));
         QVERIFY2(compare.exitStatus() == QProcess::NormalExit && compare.exitCode() == 0,
             compare.readAll().constData());
+        // Every strip decodes to its full size.
+        QProcess info;
+        info.setProcessChannelMode(QProcess::MergedChannels);
+        info.start(QStandardPaths::findExecutable(QStringLiteral("tiffinfo")), { "-D", a.fileName() });
+        QVERIFY(info.waitForFinished(60000));
+        const QByteArray decoded = info.readAll();
+        QVERIFY2(info.exitCode() == 0 && !decoded.contains("rror") && !decoded.contains("arning"),
+            decoded.constData());
     }
 
     // Formats Qt writes its own way (1-bit pages, palettes, premultiplied alpha) are left to it.
