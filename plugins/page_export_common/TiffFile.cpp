@@ -1,7 +1,6 @@
 #include "TiffFile.h"
 
 #include <QImage>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -29,7 +28,13 @@ public:
     // Appends the code of `size` bytes, one strip, at the end of `out`.
     void encode(const uchar *in, size_t size, std::vector<uchar> *out)
     {
-        mOut = out;
+        // At most 12 bits a byte, and a Clear code in every table.
+        const size_t room = size + size / 2 + 16;
+        if (mRoom < room) {
+            mBuffer.reset(new uchar[room]);
+            mRoom = room;
+        }
+        mWrite = mBuffer.get();
         mBits = 0;
         mPending = 0;
         restart();
@@ -59,7 +64,8 @@ public:
         }
         put(kEnd);
         if (mPending > 0)
-            out->push_back(uchar((mBits << (8 - mPending)) & 0xff));
+            *mWrite++ = uchar((mBits << (8 - mPending)) & 0xff);
+        out->insert(out->end(), mBuffer.get(), mWrite);
     }
 
 private:
@@ -101,7 +107,7 @@ private:
         mPending += mWidth;
         while (mPending >= 8) {
             mPending -= 8;
-            mOut->push_back(uchar(mBits >> mPending));
+            *mWrite++ = uchar(mBits >> mPending);
         }
         mBits &= (quint64(1) << mPending) - 1;
     }
@@ -136,6 +142,12 @@ private:
     {
         const uchar byte = in[i];
         size_t end = i + 1;
+        const quint64 eight = 0x0101010101010101ull * byte;
+        for (quint64 word; end + 8 <= size; end += 8) {
+            std::memcpy(&word, in + end, 8);
+            if (word != eight)
+                break;
+        }
         while (end < size && in[end] == byte)
             ++end;
         size_t run = end - i;
@@ -158,7 +170,9 @@ private:
     int mNext = kFirst;
     int mWidth = 9;
     int mMaxCode = 511;
-    std::vector<uchar> *mOut = nullptr;
+    std::unique_ptr<uchar[]> mBuffer;
+    size_t mRoom = 0;
+    uchar *mWrite = nullptr;
     quint64 mBits = 0;
     int mPending = 0;
 };
@@ -283,6 +297,7 @@ QByteArray encodeTiff(const QImage &image)
     std::vector<quint32> offsets;
     std::vector<quint32> counts;
     std::vector<uchar> strip;
+    std::vector<quint32> wide; // the strip of an RGBA page
     LzwEncoder encoder;
     for (int top = 0; top < height; top += rowsPerStrip) {
         const int rows = std::min(rowsPerStrip, height - top);
@@ -300,25 +315,30 @@ QByteArray encodeTiff(const QImage &image)
                 continue;
             }
         }
-        strip.resize(rowBytes * size_t(rows));
+        strip.resize(kind == Kind::Rgba ? 0 : rowBytes * size_t(rows));
+        wide.resize(kind == Kind::Rgba ? size_t(width) * size_t(rows) : 0);
         for (int y = 0; y < rows; ++y) {
             const uchar *line = image.constScanLine(top + y);
-            uchar *to = strip.data() + rowBytes * size_t(y);
             if (kind == Kind::Grey) {
-                std::memcpy(to, line, rowBytes);
+                std::memcpy(strip.data() + rowBytes * size_t(y), line, rowBytes);
                 continue;
             }
             const QRgb *pixels = reinterpret_cast<const QRgb *>(line);
             if (kind == Kind::Rgba) {
                 // Red, green, blue, alpha in memory order, in a form the compiler does several
                 // pixels at a time.
+                quint32 *rgba = wide.data() + size_t(width) * size_t(y);
                 for (int x = 0; x < width; ++x) {
                     const QRgb pixel = pixels[x];
-                    const quint32 rgba = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
-                    qToLittleEndian(rgba, to + 4 * x);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+                    rgba[x] = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+#else
+                    rgba[x] = (pixel << 8) | (pixel >> 24);
+#endif
                 }
                 continue;
             }
+            uchar *to = strip.data() + rowBytes * size_t(y);
             for (int x = 0; x < width; ++x) {
                 const QRgb pixel = pixels[x];
                 *to++ = uchar(qRed(pixel));
@@ -327,7 +347,10 @@ QByteArray encodeTiff(const QImage &image)
             }
         }
         offsets.push_back(quint32(out.size()));
-        encoder.encode(strip.data(), strip.size(), &out);
+        if (kind == Kind::Rgba)
+            encoder.encode(reinterpret_cast<const uchar *>(wide.data()), rowBytes * size_t(rows), &out);
+        else
+            encoder.encode(strip.data(), strip.size(), &out);
         counts.push_back(quint32(out.size() - offsets.back()));
     }
 
