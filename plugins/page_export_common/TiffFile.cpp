@@ -44,8 +44,16 @@ public:
         while (i < size) {
             const uchar byte = in[i];
             const quint32 key = (quint32(prefix) << 8) | byte;
+            // The string that followed this prefix last time, most often the one again.
+            const quint32 hint = mHints[prefix];
+            if ((hint >> 12) == (0x100u | byte)) {
+                prefix = int(hint & 0xfff);
+                ++i;
+                continue;
+            }
             const int found = lookUp(key);
             if (found >= 0) {
+                mHints[prefix] = ((0x100u | byte) << 12) | quint32(found);
                 prefix = found;
                 ++i;
                 continue;
@@ -95,6 +103,7 @@ private:
     void restart()
     {
         std::fill_n(mSlots.get(), kSlots, quint32(0));
+        std::fill_n(mHints, 4096, quint32(0));
         mNext = kFirst;
         mWidth = 9;
         mMaxCode = 511;
@@ -122,6 +131,7 @@ private:
         while (mSlots[slot] != 0)
             slot = (slot + 1) & (kSlots - 1);
         mSlots[slot] = (key << 12) | quint32(code);
+        mHints[prefix] = ((0x100u | byte) << 12) | quint32(code);
         int &longest = mLongestRun[byte];
         if (prefix == runCode(byte, longest))
             runCode(byte, ++longest) = quint16(code);
@@ -170,6 +180,8 @@ private:
     int mNext = kFirst;
     int mWidth = 9;
     int mMaxCode = 511;
+    // Of every code: the byte and code of the string it last grew into (0: none yet).
+    quint32 mHints[4096] = {};
     std::unique_ptr<uchar[]> mBuffer;
     size_t mRoom = 0;
     uchar *mWrite = nullptr;
