@@ -3,7 +3,9 @@
 // talv-label-batch printing the same run to PDF: the batch as a whole process, each export
 // through the designer's plug-in host with the run the designer passes (TIFF and PNG at 300 dpi,
 // the five printer languages at 203 dpi). Each time is a median of three runs and is given as a
-// multiple of the batch's; the target is at most 3.
+// multiple of the batch's; the target is at most 3. Names on the command line ("TIFF", "ZPL",
+// ...) run only those exports. TALV_BENCH_OUTPUT names a folder that keeps the project and the
+// files of the last run of each export (to compare the output of two builds).
 #include "pluginhost/MainWindowExportLogger.h"
 #include "pluginhost/MainWindowPluginContext.h"
 #include "pluginhost/PluginManager.h"
@@ -132,7 +134,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
+    QTemporaryDir dir(qEnvironmentVariableIsEmpty("TALV_BENCH_OUTPUT")
+            ? QDir::tempPath() + QStringLiteral("/talv-bench-XXXXXX")
+            : qEnvironmentVariable("TALV_BENCH_OUTPUT") + QStringLiteral("/run-XXXXXX"));
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("TALV_BENCH_OUTPUT"));
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TALV"));
@@ -173,7 +178,10 @@ int main(int argc, char **argv)
         { "CPCL", "com.talv.plugins.export.cpcl", "CPCL", "run.cpcl", 203 },
         { "SBPL", "com.talv.plugins.export.sbpl", "SBPL", "run.sbpl", 203 },
     };
+    const QStringList wanted = QCoreApplication::arguments().mid(1);
     for (const Export &e : exports) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(e.name)))
+            continue;
         quorvel::MainWindowExportLogger logger;
         quorvel::MainWindowPluginContext context(&logger);
         talv::plugins::PluginManager manager(&context);

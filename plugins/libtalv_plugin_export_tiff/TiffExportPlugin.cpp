@@ -4,6 +4,7 @@
 #include "PageExportOptions.h"
 #include "PngFile.h"
 #include "RunRasters.h"
+#include "TiffFile.h"
 
 #include "model/ColorManagement.h"
 #include "model/LabelRun.h"
@@ -41,10 +42,16 @@ const WriterChoice writerChoices[] = {
     { "PNG", "PNG", 0 },
 };
 
-// The bytes of one page in the writer's format: PNG through the fast page encoder, TIFF through
-// Qt's writer with LZW. False with the writer's error text.
+// The bytes of one page in the writer's format: PNG and TIFF through the fast page encoders,
+// a page in a format they do not take through Qt's writer (TIFF with LZW). False with the
+// writer's error text.
 bool encodeImage(const QImage &image, const QByteArray &format, QByteArray *bytes, QString *error)
 {
+    if (format == "TIFF") {
+        *bytes = talv::plugins::encodeTiff(image);
+        if (!bytes->isEmpty())
+            return true;
+    }
     if (format == "PNG") {
         *bytes = talv::plugins::encodePng(image);
         if (bytes->isEmpty())

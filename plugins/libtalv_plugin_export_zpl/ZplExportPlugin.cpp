@@ -86,23 +86,22 @@ QString ZplExportPlugin::pageToZpl(const QImage &page, int)
 
 QString ZplExportPlugin::encodeGfa(const QImage &page)
 {
-    const QImage grey = DotRows::toGrey(page);
-    const int width = grey.width();
-    const int height = grey.height();
+    const QByteArray dots = DotRows::raw(page);
+    const int width = page.width();
+    const int height = page.height();
     const int bytes = DotRows::bytesPerRow(width);
     const int rowLength = 2 * bytes;
 
     // A compressed row is never longer than its hexadecimal text.
     QByteArray result(qsizetype(rowLength) * height, Qt::Uninitialized);
     char *out = result.data();
-    QByteArray packed(bytes, Qt::Uninitialized);
     QByteArray row(rowLength, Qt::Uninitialized);
     QByteArray previous(rowLength, Qt::Uninitialized);
     bool havePrevious = false;
 
     for (int y = 0; y < height; ++y) {
-        DotRows::packRow(grey.constScanLine(y), width, reinterpret_cast<uchar *>(packed.data()));
-        DotRows::appendHex(reinterpret_cast<const uchar *>(packed.constData()), bytes, row.data());
+        DotRows::appendHex(
+            reinterpret_cast<const uchar *>(dots.constData()) + qsizetype(y) * bytes, bytes, row.data());
         if (havePrevious && row == previous) {
             *out++ = ':';
             continue;

@@ -8,7 +8,10 @@ namespace plugins {
 
 // The 1-bit rows that every thermal-printer language carries. The page is taken in Qt's 8-bit
 // grey; a pixel darker than 128 is a printed dot (bit 1). Each row is (width + 7) / 8 bytes,
-// leftmost pixel in bit 7, bits past the right edge 0, rows from top to bottom.
+// leftmost pixel in bit 7, bits past the right edge 0, rows from top to bottom. A page in 32-bit
+// colour (the exporters' rasters) is not turned grey as a whole: its white and black pixels, most
+// of a label, are decided at once and only the others go through Qt's grey, which gives the
+// same dots in a fraction of the time.
 class DotRows
 {
 public:

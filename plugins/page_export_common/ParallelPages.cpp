@@ -4,12 +4,12 @@
 #include "model/PageRenderer.h"
 
 #include <QThread>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace talv {
 namespace plugins {
@@ -47,6 +47,7 @@ bool ParallelPages::run(int pages, int threads, const std::function<void(int wor
     bool stopping = false;
     std::vector<char> done(static_cast<size_t>(pages), 0);
 
+    int running = threads; // workers not yet through
     const auto worker = [&](int index) {
         for (;;) {
             int page = 0;
@@ -66,11 +67,20 @@ bool ParallelPages::run(int pages, int threads, const std::function<void(int wor
         }
         if (finish)
             finish(index);
+        // The last touch of this frame: run() returns only after every worker came here.
+        std::lock_guard<std::mutex> lock(mutex);
+        --running;
+        changed.notify_all();
     };
-    std::vector<std::thread> pool;
-    pool.reserve(size_t(threads));
+    // The workers run on Qt's global pool: Qt's painting hands large fills and conversions to
+    // that pool unless it runs on one of the pool's own threads, and thousands of such small
+    // hand-overs a page cost more than the painting. The pool grows by the workers for the run
+    // so that it keeps its threads for everything else (a progress dialog that paints while the
+    // workers wait for their pages to be taken must find one).
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + threads);
     for (int index = 0; index < threads; ++index)
-        pool.emplace_back(worker, index);
+        pool->start([&worker, index] { worker(index); });
 
     bool completed = true;
     while (taken < pages) {
@@ -93,8 +103,11 @@ bool ParallelPages::run(int pages, int threads, const std::function<void(int wor
         stopping = true;
     }
     changed.notify_all();
-    for (std::thread &thread : pool)
-        thread.join();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return running == 0; });
+    }
+    pool->setMaxThreadCount(pool->maxThreadCount() - threads);
     return completed;
 }
 

@@ -25,7 +25,8 @@ public:
     // sets the count instead (a test compares the one-thread run with a parallel one).
     static int threadsFor(int pages);
 
-    // Calls work(worker, page) for every page from 0 on `threads` threads (worker 0 to threads - 1,
+    // Calls work(worker, page) for every page from 0 on `threads` threads of Qt's global thread
+    // pool, which grows by that many for the run (worker 0 to threads - 1,
     // each index used by one thread only, so that it can own per-thread state) and take(page) on
     // the calling thread for every page in order, as soon as that page and all before it are
     // done. At most twice as many pages as threads are done and not yet taken, so that memory

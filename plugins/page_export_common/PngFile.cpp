@@ -1,6 +1,7 @@
 #include "PngFile.h"
 
 #include <QImage>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -143,10 +144,8 @@ QByteArray encodePng(const QImage &source)
             uchar *out = row.data() + 1;
             for (int x = 0; x < width; ++x) {
                 const QRgb pixel = in[x];
-                *out++ = uchar(qRed(pixel));
-                *out++ = uchar(qGreen(pixel));
-                *out++ = uchar(qBlue(pixel));
-                *out++ = uchar(qAlpha(pixel));
+                const quint32 rgba = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+                qToLittleEndian(rgba, out + 4 * x);
             }
         }
         adler = adler32(adler, row.data(), uInt(row.size()));

@@ -2,6 +2,7 @@
 // of the one-thread run, pixel for pixel and byte for byte, in order; the progress hears of
 // every page and a cancel writes nothing.
 #include "ExportTestSupport.h"
+#include "ParallelPages.h"
 
 #include "model/LabelRun.h"
 #include "model/Model.h"
@@ -11,8 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using exporttest::HostedExporter;
 
@@ -107,6 +113,38 @@ private slots:
         const QByteArray single = exporttest::readAll(dir.filePath("one.zpl"));
         QCOMPARE(single.count("^XA"), 30);
         QCOMPARE(exporttest::readAll(dir.filePath("five.zpl")), single);
+    }
+
+    // The workers paint on threads of Qt's global pool (Qt then does its large fills on them
+    // instead of handing each to the pool), and the pool keeps its own threads for others: a
+    // take() that needs the pool, as a progress dialog that paints does, while every worker
+    // waits for its page to be taken, still gets its work done.
+    void workersLeaveThePoolItsThreads()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int before = pool->maxThreadCount();
+        const int threads = before;
+        std::atomic<int> onPoolThreads { 0 };
+        QList<int> taken;
+        const bool completed = talv::plugins::ParallelPages::run(
+            8 * threads, threads,
+            [&](int, int) {
+                if (pool->contains(QThread::currentThread()))
+                    ++onPoolThreads;
+            },
+            [&](int page) {
+                const auto done = std::make_shared<QSemaphore>();
+                pool->start([done] { done->release(); });
+                if (!done->tryAcquire(1, 20000))
+                    return false;
+                taken.append(page);
+                return true;
+            });
+        QVERIFY(completed);
+        QCOMPARE(taken.size(), 8 * threads);
+        QCOMPARE(taken.last(), 8 * threads - 1);
+        QCOMPARE(onPoolThreads.load(), 8 * threads);
+        QCOMPARE(pool->maxThreadCount(), before);
     }
 
     // The progress hears of the start and of every page in order; cancelled, the export writes
