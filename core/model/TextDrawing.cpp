@@ -17,9 +17,9 @@ namespace quorvel::model {
 namespace {
 
 // The raster engine draws glyphs up to this many pixels high from its glyph cache, glyph by
-// glyph, and fills larger ones as paths. Below twice that size the drawing is left to Qt: small
-// text is cheap, and the exact point where Qt changes over is its own.
-constexpr double kPathGlyphPixels = 2 * 64.0;
+// glyph, and fills larger ones as paths; smaller text is left to the layout. Either side of it a
+// glyph run draws as the layout would, so the exact point where Qt changes over does not matter.
+constexpr double kPathGlyphPixels = 64.0;
 
 // Above this many glyphs in a run, finding the groups would cost more than it saves.
 constexpr int kMaxGroupedGlyphs = 1024;

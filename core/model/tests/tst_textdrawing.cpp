@@ -149,7 +149,7 @@ void TextDrawingTest::sameAsTheLayoutDraws_data()
         double dpi;
     };
     const QList<Size> sizes = { { "11 at 600 dpi", 11, 600 }, { "24 at 300 dpi", 24, 300 }, { "48 at 600 dpi", 48, 600 },
-        { "8 at 300 dpi", 8, 300 } };
+        { "8 at 600 dpi", 8, 600 }, { "8 at 300 dpi", 8, 300 } };
     for (const auto &family : families) {
         for (const Size &size : sizes) {
             for (int style = 0; style < 4; ++style) {
@@ -160,7 +160,7 @@ void TextDrawingTest::sameAsTheLayoutDraws_data()
                             && (style == 1 || style == 2 || angle == 33.0 || text.second.size() > 32))
                             continue;
                         // Small text is the layout's own drawing: one row of each text shows it.
-                        if (size.pixels == 8 && (style != 0 || angle != 0.0))
+                        if (size.pixels == 8 && size.dpi == 300 && (style != 0 || angle != 0.0))
                             continue;
                         QTest::addRow("%s %s style %d %g deg %s", family.first, size.name, style, angle, text.first)
                             << family.second << size.pixels << style << size.dpi << angle << text.second
@@ -204,7 +204,7 @@ void TextDrawingTest::sameAsTheLayoutDraws()
     bool grouped = false;
     const QImage actual = drawn(*layout, transform, size, true, &grouped);
     // Large glyphs are drawn in groups, small ones as the layout draws them.
-    QCOMPARE(grouped, pixelSize * dpi / 72.0 > 128);
+    QCOMPARE(grouped, pixelSize * dpi / 72.0 > 64);
     QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 pixels differ").arg(differing(actual, expected))));
     int inked = 0;
     for (int y = 0; y < expected.height(); ++y) {
