@@ -26,6 +26,9 @@ constexpr int kMaxGroupedGlyphs = 1024;
 
 constexpr int kMaxKeptBoxes = 8192;
 
+// Device coordinates beyond which glyph boxes are not made (whole pixels fit an int far beyond).
+constexpr double kFarPixels = 1e8;
+
 bool drawsPathGlyphs(const QPainter &painter, const QTextLayout &layout)
 {
     const QPaintEngine *engine = painter.paintEngine();
@@ -88,6 +91,8 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
     }
 
     const QTransform transform = painter->combinedTransform();
+    // The glyph runs to draw, every one part of a run of the layout, in the layout's order.
+    std::vector<QGlyphRun> parts;
     std::vector<QRect> pixels;
     std::vector<int> parent;
     const auto root = [&parent](int i) {
@@ -97,10 +102,10 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
         }
         return i;
     };
-    for (const QList<QGlyphRun> &runs : lines) {
+    for (size_t line = 0; line < lines.size() && grouped; ++line) {
         // Each run is one fill of Qt's: runs stay apart and in their order, only a run's own
         // glyphs are grouped.
-        for (const QGlyphRun &run : runs) {
+        for (const QGlyphRun &run : lines[line]) {
             const QRawFont font = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
@@ -108,15 +113,23 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
             pixels.assign(size_t(count), QRect());
             parent.resize(size_t(count));
             std::iota(parent.begin(), parent.end(), 0);
-            for (int j = 0; j < count; ++j) {
+            for (int j = 0; j < count && grouped; ++j) {
                 const QRectF box = boxes->box(font, glyphs.at(j));
                 if (box.isNull())
                     continue;
                 // Every pixel the outline reaches, and one more all round.
                 const QRectF device = transform.mapRect(box.translated(positions.at(j)));
+                // Far off any image: the layout draws it, as pixel boxes would not hold it.
+                if (!(std::abs(device.left()) < kFarPixels && std::abs(device.right()) < kFarPixels
+                        && std::abs(device.top()) < kFarPixels && std::abs(device.bottom()) < kFarPixels)) {
+                    grouped = false;
+                    break;
+                }
                 pixels[size_t(j)] = QRect(QPoint(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1),
                     QPoint(int(std::ceil(device.right())) + 1, int(std::ceil(device.bottom())) + 1));
             }
+            if (!grouped)
+                break;
             for (int a = 0; a < count; ++a) {
                 if (pixels[size_t(a)].isNull())
                     continue;
@@ -143,10 +156,16 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
                 QGlyphRun part = run;
                 part.setGlyphIndexes(group.glyphs);
                 part.setPositions(group.positions);
-                painter->drawGlyphRun(QPointF(0, 0), part);
+                parts.push_back(part);
             }
         }
     }
+    if (!grouped) {
+        layout.draw(painter, QPointF(0, 0));
+        return false;
+    }
+    for (const QGlyphRun &part : parts)
+        painter->drawGlyphRun(QPointF(0, 0), part);
     return true;
 }
 

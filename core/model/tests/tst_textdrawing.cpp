@@ -220,14 +220,16 @@ void TextDrawingTest::otherTextIsLeftToTheLayout_data()
     QTest::addColumn<int>("device"); // 0 raster image, 1 recorded picture
     QTest::addColumn<bool>("underline");
     QTest::addColumn<bool>("project");
+    QTest::addColumn<bool>("far");
     QTest::addColumn<bool>("boxes");
     QTest::addColumn<bool>("grouped");
 
-    QTest::newRow("large glyphs on an image") << 0 << false << false << true << true;
-    QTest::newRow("underlined") << 0 << true << false << true << false;
-    QTest::newRow("projecting transform") << 0 << false << true << true << false;
-    QTest::newRow("no place for glyph boxes") << 0 << false << false << false << false;
-    QTest::newRow("picture") << 1 << false << false << true << false;
+    QTest::newRow("large glyphs on an image") << 0 << false << false << false << true << true;
+    QTest::newRow("underlined") << 0 << true << false << false << true << false;
+    QTest::newRow("projecting transform") << 0 << false << true << false << true << false;
+    QTest::newRow("far off the image") << 0 << false << false << true << true << false;
+    QTest::newRow("no place for glyph boxes") << 0 << false << false << false << false << false;
+    QTest::newRow("picture") << 1 << false << false << false << true << false;
 }
 
 void TextDrawingTest::otherTextIsLeftToTheLayout()
@@ -235,6 +237,7 @@ void TextDrawingTest::otherTextIsLeftToTheLayout()
     QFETCH(int, device);
     QFETCH(bool, underline);
     QFETCH(bool, project);
+    QFETCH(bool, far);
     QFETCH(bool, boxes);
     QFETCH(bool, grouped);
     Setting setting;
@@ -247,6 +250,8 @@ void TextDrawingTest::otherTextIsLeftToTheLayout()
     QTransform transform = placing(*layout, 600 / 72.0, 0, &size);
     if (project)
         transform = QTransform(1, 0, 0.0001, 0, 1, 0.00005, 0, 0, 1) * transform;
+    if (far)
+        transform = transform * QTransform::fromTranslate(-3e9, 0);
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPicture picture;
