@@ -1,6 +1,7 @@
 #include "model/ModelTextObject.h"
 
 #include "merge/Record.h"
+#include "model/TextDrawing.h"
 #include "model/Variables.h"
 
 #include <QFontMetricsF>
@@ -504,7 +505,7 @@ void ModelTextObject::drawText(
         const QPen pen = painter->pen();
         painter->setPen(color);
         for (const std::unique_ptr<QTextLayout> &blockLayout : layouts)
-            blockLayout->draw(painter, QPointF(0, 0));
+            drawTextLayout(painter, *blockLayout, &mGlyphBoxes);
         painter->setPen(pen);
         return;
     }
@@ -513,7 +514,7 @@ void ModelTextObject::drawText(
     painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
     painter->setPen(color);
     for (const std::unique_ptr<QTextLayout> &blockLayout : layouts)
-        blockLayout->draw(painter, QPointF(0, 0));
+        drawTextLayout(painter, *blockLayout, &mGlyphBoxes);
     painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "model/ColorNode.h"
 #include "model/ModelObject.h"
 #include "model/RawText.h"
+#include "model/TextDrawing.h"
 
 #include <QFont>
 #include <QList>
@@ -127,6 +128,7 @@ private:
     mutable QString mOutputText;
     mutable std::vector<std::unique_ptr<QTextLayout>> mOutputLayouts;
     mutable bool mOutputInside = false;
+    mutable GlyphBoxes mGlyphBoxes;
 };
 
 } // namespace quorvel::model

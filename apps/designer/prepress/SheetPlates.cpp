@@ -18,19 +18,35 @@ namespace quorvel::model {
 
 namespace {
 
-// Whether any byte of the row is above 0, read eight bytes at a time.
-bool hasInk(const uchar *row, size_t bytes)
+// The first and last pixel of a layer row that took ink, read eight bytes at a time from either
+// end; false for a row without ink. A premultiplied pixel without coverage is all zeros.
+bool inkedSpan(const QRgb *row, int width, int *first, int *last)
 {
-    quint64 any = 0;
-    size_t i = 0;
-    for (; i + sizeof(quint64) <= bytes; i += sizeof(quint64)) {
-        quint64 word;
-        std::memcpy(&word, row + i, sizeof word);
-        any |= word;
+    int left = 0;
+    while (left + 1 < width) {
+        quint64 pair;
+        std::memcpy(&pair, row + left, sizeof pair);
+        if (pair)
+            break;
+        left += 2;
     }
-    for (; i < bytes; ++i)
-        any |= row[i];
-    return any != 0;
+    while (left < width && !row[left])
+        ++left;
+    if (left >= width)
+        return false;
+    int right = width - 1;
+    while (right - 1 > left) {
+        quint64 pair;
+        std::memcpy(&pair, row + right - 1, sizeof pair);
+        if (pair)
+            break;
+        right -= 2;
+    }
+    while (!row[right])
+        --right;
+    *first = left;
+    *last = right;
+    return true;
 }
 
 } // namespace
@@ -200,28 +216,33 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
     const QRect area = box.intersected(QRect(QPoint(0, 0), mPageSize));
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
-    const size_t rowBytes = size_t(layer.bytesPerLine());
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
             continue;
         drawing.drawOnto(*object, &layer, mDpi);
         for (int y = 0; y < box.height(); ++y) {
-            // Most rows hold no ink: a premultiplied pixel without coverage is all zeros.
-            if (!hasInk(layer.constScanLine(y), rowBytes))
+            // Most rows hold no ink, and text only part of the rest: only the inked span of a
+            // row is laid in and cleared.
+            const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+            int first = 0;
+            int last = 0;
+            if (!inkedSpan(row, box.width(), &first, &last))
                 continue;
             const int sheetY = box.top() + y;
-            if (sheetY >= area.top() && sheetY <= area.bottom()) {
-                const QRgb *in = reinterpret_cast<const QRgb *>(layer.constScanLine(y)) + (area.left() - box.left());
-                const uchar *cap = mLabelArea.constScanLine(sheetY) + area.left();
-                uchar *out = plate->scanLine(sheetY) + area.left();
-                for (int x = 0; x < area.width(); ++x) {
+            const int from = qMax(box.left() + first, area.left());
+            const int to = qMin(box.left() + last, area.right());
+            if (sheetY >= area.top() && sheetY <= area.bottom() && from <= to) {
+                const QRgb *in = row + (from - box.left());
+                const uchar *cap = mLabelArea.constScanLine(sheetY) + from;
+                uchar *out = plate->scanLine(sheetY) + from;
+                for (int x = 0; x <= to - from; ++x) {
                     const uchar v = qMin(ink.tint[qAlpha(in[x])], cap[x]);
                     *any |= v;
                     out[x] = qMax(out[x], v);
                 }
             }
-            std::memset(layer.scanLine(y), 0, size_t(layer.bytesPerLine()));
+            std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + first, 0, size_t(last - first + 1) * sizeof(QRgb));
         }
     }
     return true;
