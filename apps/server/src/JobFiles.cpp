@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -184,6 +186,9 @@ struct JobObjectCache
 {
     QMutex mutex;
     QHash<QString, CachedFolder> folders;
+    // One lock per folder, held while the folder is listed: listings of other folders (the
+    // state's counts beside a long listing of "done") do not wait for it.
+    QHash<QString, std::shared_ptr<std::mutex>> folderLocks;
     qsizetype budget = qsizetype(64) << 20;
     qsizetype cost = 0;
     quint64 uses = 0;
@@ -324,9 +329,21 @@ QList<CachedJob> folderJobs(
     const bool printSpool = queue == printSpoolQueueName();
     const bool caching = workspaceCaching();
     JobObjectCache &cache = jobObjectCache();
-    QMutexLocker locker(&cache.mutex);
-    CachedFolder folder = caching ? cache.folders.take(path) : CachedFolder();
-    cache.cost -= folder.cost;
+    std::shared_ptr<std::mutex> folderLock;
+    CachedFolder folder;
+    {
+        QMutexLocker locker(&cache.mutex);
+        std::shared_ptr<std::mutex> &lock = cache.folderLocks[path];
+        if (!lock)
+            lock = std::make_shared<std::mutex>();
+        folderLock = lock;
+    }
+    const std::lock_guard<std::mutex> listing(*folderLock);
+    if (caching) {
+        QMutexLocker locker(&cache.mutex);
+        folder = cache.folders.take(path);
+        cache.cost -= folder.cost;
+    }
 
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
@@ -357,8 +374,10 @@ QList<CachedJob> folderJobs(
     }
     const QList<CachedJob> files = folder.files;
     // A folder that holds no job keeps nothing.
-    if (caching)
+    if (caching) {
+        QMutexLocker locker(&cache.mutex);
         keepFolder(&cache, path, std::move(folder));
+    }
     return files;
 }
 
