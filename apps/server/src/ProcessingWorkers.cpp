@@ -108,6 +108,21 @@ bool holdsBytesOf(const QFileInfo &file, const QByteArray &output)
     return copy.open(QIODevice::ReadOnly) && output.startsWith(copy.readAll());
 }
 
+// The sidecars that the batch renderer spooled for this output, now that it has exited: whole,
+// for the claim to take at once.
+void noteSpooledCopiesWhole(const QString &spoolFolder, const QString &outputPath, const QSet<QString> &before)
+{
+    const QDir spool(spoolFolder);
+    for (const QString &name : entryNames(spoolFolder)) {
+        if (before.contains(name) || !isJobFileName(name, true))
+            continue;
+        QJsonObject sidecar;
+        if (readJsonObjectFile(spool.filePath(name), &sidecar, nullptr)
+            && QDir::cleanPath(sidecar.value(QStringLiteral("sourcePath")).toString()) == QDir::cleanPath(outputPath))
+            noteWholeJobFile(spool.filePath(name));
+    }
+}
+
 // After a render cut short, removes what the batch renderer had put into the spool for this
 // output: its sidecar with the payload it names, payloads whose sidecar never came, and
 // half-written temporary files. Files that were there before the run are left alone, and so
@@ -700,6 +715,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         moved.insert(QStringLiteral("worker"), worker);
         moved.insert(QStringLiteral("batchExecutable"), program);
         if (succeeded) {
+            noteSpooledCopiesWhole(spoolIncoming, output, spoolBefore);
             moved.insert(QStringLiteral("renderedOutputPath"), output);
             moved.insert(QStringLiteral("printSpoolIncoming"), spoolIncoming);
             out->rendered.append(moved);
