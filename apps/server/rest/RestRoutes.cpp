@@ -100,6 +100,12 @@ bool isPassRoute(const QByteArray &method, const QByteArray &path)
     return route && route->locks != kNone;
 }
 
+bool isSubmissionRoute(const QByteArray &method, const QByteArray &path)
+{
+    const Route *route = routeFor(method, path);
+    return route && route->handler == postSubmit;
+}
+
 bool refuseRestAccess(const RestContext &context, const HttpRequest &head, RestAnswer *refusal)
 {
     QString message;

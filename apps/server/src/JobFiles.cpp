@@ -322,9 +322,10 @@ void relistFiles(const QString &path, bool printSpool, qint64 readNs, CachedFold
 
 // The up-to-date listing of one folder, with every job read when `readJobs` is set (its text
 // always, its object when the file was read now: jobOf() gives it either way); what was read is
-// kept while caching is on.
+// kept while caching is on. With `busy`, it does not wait for a listing of the same folder under
+// way: it sets *busy and returns nothing then.
 QList<CachedJob> folderJobs(
-    const QString &path, const QString &queue, const QString &state, bool readJobs)
+    const QString &path, const QString &queue, const QString &state, bool readJobs, bool *busy = nullptr)
 {
     const bool printSpool = queue == printSpoolQueueName();
     const bool caching = workspaceCaching();
@@ -338,7 +339,13 @@ QList<CachedJob> folderJobs(
             lock = std::make_shared<std::mutex>();
         folderLock = lock;
     }
-    const std::lock_guard<std::mutex> listing(*folderLock);
+    std::unique_lock<std::mutex> listing(*folderLock, std::defer_lock);
+    if (!busy) {
+        listing.lock();
+    } else if (!listing.try_lock()) {
+        *busy = true;
+        return {};
+    }
     if (caching) {
         QMutexLocker locker(&cache.mutex);
         folder = cache.folders.take(path);
@@ -646,7 +653,12 @@ int jobFileCount(const QDir &workspace, const QString &relativeFolder)
     const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
     const QString queue = printSpool ? printSpoolQueueName() : automationQueueName();
     const QString state = relativeFolder.section(QLatin1Char('/'), -1);
-    return int(folderJobs(workspace.filePath(relativeFolder), queue, state, false).size());
+    const QString path = workspace.filePath(relativeFolder);
+    // The state's counts never wait behind a listing that reads the folder's files: its entries
+    // alone tell the count.
+    bool busy = false;
+    const QList<CachedJob> files = folderJobs(path, queue, state, false, &busy);
+    return int(busy ? jobFilesInFolder(path, printSpool).size() : files.size());
 }
 
 QJsonArray incomingJobs(const QDir &workspace)
