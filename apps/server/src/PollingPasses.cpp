@@ -70,7 +70,8 @@ PollReport recordPass(const QString &workspace, const OperationRecord &record)
 {
     PollReport report;
     QString writeError;
-    if (recordOperation(workspace, record, &writeError).isEmpty()) {
+    // No answer reports a timer's pass: its state need not wait for the disk.
+    if (recordOperation(workspace, record, &writeError, StateSync::Unsynced).isEmpty()) {
         writeUnrecordedFailures(record);
         report.status = PollStatus::Failed;
         report.error = writeError;

@@ -28,8 +28,9 @@ int queueFileCount(const QDir &workspace, const QString &relativeFolder);
 QJsonObject serverState(const QString &workspace, const QString &mode);
 QString stateFilePath(const QString &workspace);
 // Synced: on disk for good before it returns, as an answer that reports the state needs.
-// Unsynced: replaced whole all the same, for a record whose answer does not report the state
-// (a submission answers with its job, whose file is synced): every start writes the state anew.
+// Unsynced: replaced whole all the same, for a record whose state no answer reports (a
+// submission answers with its job, whose file is synced; a timer's pass answers no one): every
+// start writes the state anew.
 enum class StateSync { Synced, Unsynced };
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error,
                     StateSync sync = StateSync::Synced);
