@@ -26,6 +26,17 @@ Frame::~Frame()
     qDeleteAll(m_markups);
 }
 
+QPainterPath Frame::unshared(const QPainterPath &path)
+{
+    QPainterPath copy = path;
+    if (copy.elementCount() > 0) {
+        // Setting an element detaches: the copy gets data of its own, element for element the same.
+        const QPainterPath::Element first = copy.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y);
+    }
+    return copy;
+}
+
 bool Frame::setH(Distance)
 {
     return false;

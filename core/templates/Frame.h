@@ -59,6 +59,10 @@ public:
 protected:
     // Rebuilds the label count and description from the layouts and clones the markups.
     Frame(const Frame &other);
+    // The same path with data of its own. A clone's paths must not share data with the
+    // original's: Qt builds a cache inside a path's shared data when it paints or clips with
+    // it, and copies of a document are painted on several threads at once.
+    static QPainterPath unshared(const QPainterPath &path);
 
     // A length for a size description: a fraction in inches, else arg(value, 0, format, precision).
     static QString formatLength(Distance d, const Units &units, char format, int precision);

@@ -44,7 +44,10 @@ FrameCd::FrameCd(Distance r1, Distance r2, Distance w, Distance h, Distance wast
 
 Frame *FrameCd::clone() const
 {
-    return new FrameCd(*this);
+    auto *copy = new FrameCd(*this);
+    copy->m_path = unshared(m_path);
+    copy->m_clipPath = unshared(m_clipPath);
+    return copy;
 }
 
 Distance FrameCd::w() const

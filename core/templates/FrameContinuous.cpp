@@ -13,7 +13,9 @@ FrameContinuous::FrameContinuous(Distance w, Distance hMin, Distance hMax, Dista
 
 Frame *FrameContinuous::clone() const
 {
-    return new FrameContinuous(*this);
+    auto *copy = new FrameContinuous(*this);
+    copy->m_path = unshared(m_path);
+    return copy;
 }
 
 bool FrameContinuous::setH(Distance h)

@@ -13,7 +13,10 @@ FrameEllipse::FrameEllipse(Distance w, Distance h, Distance waste, const QString
 
 Frame *FrameEllipse::clone() const
 {
-    return new FrameEllipse(*this);
+    auto *copy = new FrameEllipse(*this);
+    copy->m_path = unshared(m_path);
+    copy->m_clipPath = unshared(m_clipPath);
+    return copy;
 }
 
 QString FrameEllipse::sizeDescription(const Units &units) const

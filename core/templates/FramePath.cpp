@@ -17,7 +17,10 @@ FramePath::FramePath(const QPainterPath &path, Distance xWaste, Distance yWaste,
 
 Frame *FramePath::clone() const
 {
-    return new FramePath(*this);
+    auto *copy = new FramePath(*this);
+    copy->m_path = unshared(m_path);
+    copy->m_clipPath = unshared(m_clipPath);
+    return copy;
 }
 
 QString FramePath::sizeDescription(const Units &units) const

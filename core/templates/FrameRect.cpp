@@ -24,7 +24,10 @@ FrameRect::FrameRect(Distance w, Distance h, Distance r, Distance xWaste, Distan
 
 Frame *FrameRect::clone() const
 {
-    return new FrameRect(*this);
+    auto *copy = new FrameRect(*this);
+    copy->m_path = unshared(m_path);
+    copy->m_clipPath = unshared(m_clipPath);
+    return copy;
 }
 
 QString FrameRect::sizeDescription(const Units &units) const

@@ -14,7 +14,10 @@ FrameRound::FrameRound(Distance r, Distance waste, const QString &id) : Frame(id
 
 Frame *FrameRound::clone() const
 {
-    return new FrameRound(*this);
+    auto *copy = new FrameRound(*this);
+    copy->m_path = unshared(m_path);
+    copy->m_clipPath = unshared(m_clipPath);
+    return copy;
 }
 
 QString FrameRound::sizeDescription(const Units &units) const

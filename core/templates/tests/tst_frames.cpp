@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,15 @@ QPointF polar(QPointF c, double d, double degrees)
 
 using FrameMaker = std::function<Frame *()>;
 
+// The data a path points to: a QPainterPath is one pointer to data its copies share.
+quintptr pathData(const QPainterPath &path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(quintptr));
+    quintptr data = 0;
+    std::memcpy(&data, static_cast<const void *>(&path), sizeof data);
+    return data;
+}
+
 } // namespace
 
 class TestFrames : public QObject
@@ -76,6 +86,8 @@ private slots:
     void sizeDescription();
     void sizesFollowTheInterfaceLocale();
     void cloneIsDeep();
+    void copiesShareNoPathData_data();
+    void copiesShareNoPathData();
     void debugText();
 };
 
@@ -424,6 +436,45 @@ void TestFrames::cloneIsDeep()
     source.reset();
     QCOMPARE(copy->markups()[0]->path(*copy), expected);
     QCOMPARE(copy->markups()[1]->path(*copy).boundingRect(), QRectF(26, 26, 20, 20));
+}
+
+void TestFrames::copiesShareNoPathData_data()
+{
+    QTest::addColumn<FrameMaker>("make");
+    QPainterPath triangle;
+    triangle.moveTo(0, 0);
+    triangle.lineTo(72, 0);
+    triangle.lineTo(36, 60);
+    triangle.closeSubpath();
+    QTest::newRow("rect") << FrameMaker([] { return new FrameRect(pt(144), pt(72), pt(6), pt(3), pt(3), QStringLiteral("0")); });
+    QTest::newRow("round") << FrameMaker([] { return new FrameRound(pt(36), pt(2), QStringLiteral("0")); });
+    QTest::newRow("ellipse") << FrameMaker([] { return new FrameEllipse(pt(100), pt(60), pt(2), QStringLiteral("0")); });
+    QTest::newRow("cd") << FrameMaker([] { return new FrameCd(pt(166), pt(58), pt(0), pt(0), pt(3), QStringLiteral("0")); });
+    QTest::newRow("continuous") << FrameMaker([] { return new FrameContinuous(pt(144), pt(36), pt(720), pt(90), QStringLiteral("0")); });
+    QTest::newRow("path") << FrameMaker([=] { return new FramePath(triangle, pt(2), pt(2), Units::pt(), QStringLiteral("0")); });
+}
+
+// A copy of a document is painted on another thread while the original is painted too (the
+// exports' workers, the batch's parts). Qt builds a cache inside a path's shared data when it
+// paints or clips with it, so a copy's paths must hold data of their own.
+void TestFrames::copiesShareNoPathData()
+{
+    QFETCH(FrameMaker, make);
+    Template original(QStringLiteral("Test"), QStringLiteral("1"), QStringLiteral("test"), QStringLiteral("a4"),
+        pt(595), pt(842), Distance());
+    {
+        const std::unique_ptr<Frame> frame(make());
+        original.addFrame(*frame);
+    }
+    const Template copy(original);
+    const Frame *mine = original.frame();
+    const Frame *theirs = copy.frame();
+    QVERIFY(mine && theirs);
+    QCOMPARE(theirs->path(), mine->path());
+    QCOMPARE(theirs->clipPath(), mine->clipPath());
+    QVERIFY(mine->path().elementCount() > 0 && mine->clipPath().elementCount() > 0);
+    QVERIFY2(pathData(theirs->path()) != pathData(mine->path()), "the copy's outline shares the original's data");
+    QVERIFY2(pathData(theirs->clipPath()) != pathData(mine->clipPath()), "the copy's clip shares the original's data");
 }
 
 void TestFrames::debugText()
