@@ -2,6 +2,7 @@
 
 #include "JobFiles.h"
 #include "JsonFiles.h"
+#include "QueueTransitions.h"
 #include "ServerState.h"
 #include "ServerTime.h"
 
@@ -136,6 +137,8 @@ QJsonObject writeAutomationJob(const QString &workspace, const QByteArray &body,
                                                                 : QStringLiteral("could not write automation job.");
         return {};
     }
+    // Linked in only once whole: the claim need not wait to see it unchanged.
+    noteWholeJobFile(target);
 
     const QFileInfo info(target);
     return QJsonObject{

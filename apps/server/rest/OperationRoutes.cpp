@@ -120,7 +120,7 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
     QJsonObject state = serverState(input.workspace, QStringLiteral("queue"));
     state.insert(QStringLiteral("queuedJob"), stored);
     QString recordError;
-    const bool recorded = writeStateFile(input.workspace, state, &recordError)
+    const bool recorded = writeStateFile(input.workspace, state, &recordError, StateSync::Unsynced)
                           && appendJobLog(input.workspace, state, QStringLiteral("server.jobQueued"), &recordError);
     answer->status = 201;
     answer->reason = QByteArrayLiteral("Created");

@@ -3,6 +3,7 @@
 #include "RestRoutes_p.h"
 
 #include "PassLocks.h"
+#include "WorkerTimers.h"
 
 namespace talv {
 namespace server {
@@ -15,42 +16,46 @@ constexpr int kProcessing = PassLocks::Processing;
 constexpr int kDispatch = PassLocks::Dispatch;
 constexpr int kAll = PassLocks::All;
 
+constexpr int kToClaim = ClaimStage;
+constexpr int kClaimed = ProcessingStage | DispatchStage;
+
 struct Route
 {
     const char *method;
     const char *path;
     RouteHandler handler;
     int locks; // the passes it must not overlap (PassLocks)
+    int wakes; // the workers (WorkerStage) that take on what it may have handed them
 };
 
 const Route kRoutes[] = {
-    {"GET", "/health", getHealth, kNone},
-    {"GET", "/state", getState, kNone},
-    {"GET", "/automation/schema", getSchema, kNone},
-    {"GET", "/automation/summary", getSummary, kNone},
-    {"GET", "/automation/metrics", getMetrics, kNone},
-    {"GET", "/automation/activity", getActivity, kNone},
-    {"GET", "/automation/alerts", getAlerts, kNone},
-    {"GET", "/automation/status", getStatus, kNone},
-    {"GET", "/automation/jobs", getJobs, kNone},
-    {"GET", "/automation/jobs/detail", getJobDetail, kNone},
-    {"GET", "/automation/logs", getLogs, kNone},
-    {"POST", "/automation/jobs", postSubmit, kNone},
-    {"POST", "/automation/jobs/validate", postValidate, kNone},
-    {"POST", "/automation/jobs/claim", postClaim, kClaim},
-    {"POST", "/automation/jobs/process", postProcess, kProcessing | kDispatch},
-    {"POST", "/automation/jobs/render", postRender, kProcessing},
-    {"POST", "/print-spool/jobs/dispatch", postDispatch, kDispatch},
-    {"POST", "/automation/jobs/complete", postComplete, kProcessing | kDispatch},
-    {"POST", "/automation/jobs/fail", postFail, kProcessing | kDispatch},
-    {"POST", "/automation/jobs/prioritize", postPrioritize, kAll},
-    {"POST", "/automation/jobs/pause", postPause, kAll},
-    {"POST", "/automation/jobs/resume", postResume, kAll},
-    {"POST", "/automation/jobs/delete", postDelete, kAll},
-    {"POST", "/automation/jobs/duplicate", postDuplicate, kAll},
-    {"POST", "/automation/jobs/retry", postRetry, kAll},
-    {"POST", "/automation/jobs/reprint", postReprint, kAll},
-    {"POST", "/automation/jobs/cancel", postCancel, kAll},
+    {"GET", "/health", getHealth, kNone, 0},
+    {"GET", "/state", getState, kNone, 0},
+    {"GET", "/automation/schema", getSchema, kNone, 0},
+    {"GET", "/automation/summary", getSummary, kNone, 0},
+    {"GET", "/automation/metrics", getMetrics, kNone, 0},
+    {"GET", "/automation/activity", getActivity, kNone, 0},
+    {"GET", "/automation/alerts", getAlerts, kNone, 0},
+    {"GET", "/automation/status", getStatus, kNone, 0},
+    {"GET", "/automation/jobs", getJobs, kNone, 0},
+    {"GET", "/automation/jobs/detail", getJobDetail, kNone, 0},
+    {"GET", "/automation/logs", getLogs, kNone, 0},
+    {"POST", "/automation/jobs", postSubmit, kNone, kToClaim},
+    {"POST", "/automation/jobs/validate", postValidate, kNone, 0},
+    {"POST", "/automation/jobs/claim", postClaim, kClaim, kClaimed},
+    {"POST", "/automation/jobs/process", postProcess, kProcessing | kDispatch, 0},
+    {"POST", "/automation/jobs/render", postRender, kProcessing, kToClaim},
+    {"POST", "/print-spool/jobs/dispatch", postDispatch, kDispatch, 0},
+    {"POST", "/automation/jobs/complete", postComplete, kProcessing | kDispatch, 0},
+    {"POST", "/automation/jobs/fail", postFail, kProcessing | kDispatch, 0},
+    {"POST", "/automation/jobs/prioritize", postPrioritize, kAll, kToClaim},
+    {"POST", "/automation/jobs/pause", postPause, kAll, 0},
+    {"POST", "/automation/jobs/resume", postResume, kAll, kToClaim},
+    {"POST", "/automation/jobs/delete", postDelete, kAll, 0},
+    {"POST", "/automation/jobs/duplicate", postDuplicate, kAll, kToClaim},
+    {"POST", "/automation/jobs/retry", postRetry, kAll, kToClaim},
+    {"POST", "/automation/jobs/reprint", postReprint, kAll, kToClaim},
+    {"POST", "/automation/jobs/cancel", postCancel, kAll, 0},
 };
 
 // Byte for byte: no case folding, no decoding, no slash normalisation.
@@ -78,9 +83,14 @@ RestAnswer routeRestRequest(const RestContext &context, const HttpRequest &reque
         answer.fail(404, "Not Found", QStringLiteral("endpoint not found."));
         return answer;
     }
-    const PassLocks locks(route->locks);
-    // Only the submission and validation routes read the body; the others take the query.
-    route->handler(RouteInput{context.workspace, context.batchExecutable, request.query, request.body}, &answer);
+    {
+        const PassLocks locks(route->locks);
+        // Only the submission and validation routes read the body; the others take the query.
+        route->handler(RouteInput{context.workspace, context.batchExecutable, request.query, request.body}, &answer);
+    }
+    // Once its locks are given up, for the woken passes to take.
+    if (route->wakes != 0)
+        wakeWorkers(route->wakes);
     return answer;
 }
 
@@ -88,6 +98,12 @@ bool isPassRoute(const QByteArray &method, const QByteArray &path)
 {
     const Route *route = routeFor(method, path);
     return route && route->locks != kNone;
+}
+
+bool isSubmissionRoute(const QByteArray &method, const QByteArray &path)
+{
+    const Route *route = routeFor(method, path);
+    return route && route->handler == postSubmit;
 }
 
 bool refuseRestAccess(const RestContext &context, const HttpRequest &head, RestAnswer *refusal)

@@ -39,5 +39,8 @@ bool isTokenExemptRoute(const QByteArray &method, const QByteArray &path);
 // Routes that may wait for a worker pass: they are not run beside the quick ones.
 bool isPassRoute(const QByteArray &method, const QByteArray &path);
 
+// The submission: most of its time is spent waiting for the disk to keep the job.
+bool isSubmissionRoute(const QByteArray &method, const QByteArray &path);
+
 } // namespace server
 } // namespace talv

@@ -117,8 +117,11 @@ RestServer::RestServer(QTcpServer *listener, const RestServerSettings &settings,
                 RestAccess(listener->serverAddress(), listener->serverPort(), settings.token)}
 {
     // A route that waits for a pass holds its thread meanwhile: those have a few threads of
-    // their own, and queries and submissions keep theirs.
+    // their own, and queries and submissions keep theirs. A submission waits for the disk far
+    // more than it computes: one thread for each connection, so that the clients' submissions
+    // wait for the disk together, not one behind the other.
     m_queries.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_submissions.setMaxThreadCount(std::max(2, settings.maxConnections));
     m_passes.setMaxThreadCount(4);
     connect(listener, &QTcpServer::newConnection, this, &RestServer::acceptConnections);
 }
@@ -126,6 +129,7 @@ RestServer::RestServer(QTcpServer *listener, const RestServerSettings &settings,
 RestServer::~RestServer()
 {
     m_queries.waitForDone();
+    m_submissions.waitForDone();
     m_passes.waitForDone();
 }
 
@@ -243,7 +247,9 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
     connection->head.stop();
     connection->request.stop();
     const QPointer<Connection> target(connection);
-    QThreadPool &pool = isPassRoute(request.method, request.path) ? m_passes : m_queries;
+    QThreadPool &pool = isPassRoute(request.method, request.path)       ? m_passes
+                        : isSubmissionRoute(request.method, request.path) ? m_submissions
+                                                                          : m_queries;
     pool.start([this, target, request] {
         const QByteArray message = httpMessage(routeRestRequest(m_context, request));
         [[maybe_unused]] const bool large = message.size() >= kLargeAnswer;

@@ -64,6 +64,7 @@ private:
     RestContext m_context;
     int m_openConnections = 0;
     QThreadPool m_queries;
+    QThreadPool m_submissions;
     QThreadPool m_passes;
     // Connections in the order of their accept, until their head is in or they are answered.
     QList<QPointer<QObject>> m_awaitingHead;

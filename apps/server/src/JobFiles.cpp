@@ -18,11 +18,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace talv {
@@ -107,9 +111,10 @@ void copyStringKey(const QJsonObject &content, const char *key, QJsonObject *job
     job->insert(name, value.isString() ? value.toString() : QString());
 }
 
-// The job object of a file whose facts are known: they, then the keys read from its content.
-QJsonObject jobObject(const QString &path, const QString &absolutePath, const QString &fileName, qint64 size,
-    const QDateTime &modified, const QString &queue, const QString &state)
+// The job object of a file whose facts are known: they, then the keys read from its content
+// (`bytes`, as readJsonFileBytes() gives them; none when the file could not be read).
+QJsonObject jobObjectOfBytes(const QString &absolutePath, const QString &fileName, qint64 size,
+    const QDateTime &modified, const QString &queue, const QString &state, const QByteArray *bytes)
 {
     QJsonObject job {
         { QStringLiteral("queue"), queue },
@@ -119,11 +124,10 @@ QJsonObject jobObject(const QString &path, const QString &absolutePath, const QS
         { QStringLiteral("sizeBytes"), size },
         { QStringLiteral("modifiedAt"), utcTimestamp(modified) },
     };
-    QByteArray bytes;
-    if (!readJsonFileBytes(path, &bytes))
+    if (!bytes)
         return job;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
     const QJsonObject content = parseError.error == QJsonParseError::NoError && document.isObject()
         ? document.object()
         : QJsonObject();
@@ -144,6 +148,43 @@ QJsonObject jobObject(const QString &path, const QString &absolutePath, const QS
     if (state == QLatin1String("error") && reason.isString())
         job.insert(QStringLiteral("error"), reason.toString());
     return job;
+}
+
+QJsonObject jobObject(const QString &path, const QString &absolutePath, const QString &fileName, qint64 size,
+    const QDateTime &modified, const QString &queue, const QString &state)
+{
+    QByteArray bytes;
+    const bool read = readJsonFileBytes(path, &bytes);
+    return jobObjectOfBytes(absolutePath, fileName, size, modified, queue, state, read ? &bytes : nullptr);
+}
+
+// Reads a regular job file of at most kMaxJsonFileBytes into `buffer`, made beforehand one byte
+// larger than the size its listing saw, without allocating: for the helper threads of a
+// listing, whose memory would otherwise stay with their arenas. False when anything is out of
+// the ordinary (not a regular file, grown, an error): readJsonFileBytes() then judges it.
+bool readIntoBuffer(const QByteArray &nativePath, QByteArray *buffer, qsizetype *length)
+{
+    if (buffer->isEmpty())
+        return false;
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    qsizetype done = 0;
+    bool whole = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxJsonFileBytes;
+    while (whole && done < buffer->size()) {
+        const ssize_t n = ::read(fd, buffer->data() + done, size_t(buffer->size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            whole = false;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    *length = done;
+    return whole && done < buffer->size();
 }
 
 struct CachedJob
@@ -184,6 +225,9 @@ struct JobObjectCache
 {
     QMutex mutex;
     QHash<QString, CachedFolder> folders;
+    // One lock per folder, held while the folder is listed: listings of other folders (the
+    // state's counts beside a long listing of "done") do not wait for it.
+    QHash<QString, std::shared_ptr<std::mutex>> folderLocks;
     qsizetype budget = qsizetype(64) << 20;
     qsizetype cost = 0;
     quint64 uses = 0;
@@ -232,9 +276,35 @@ JobObjectCache &jobObjectCache()
 }
 
 // A folder of more files than this has them looked at on several threads: its cost is one
-// status call per file, mostly spent finding the name.
+// status call per file, mostly spent finding the name. Reading and parsing them is worth more
+// threads.
 constexpr qsizetype kFilesPerThread = 1024;
 constexpr unsigned kMostThreads = 4;
+constexpr qsizetype kReadsPerThread = 256;
+constexpr unsigned kMostReadThreads = 8;
+
+// Calls work(begin, end) over [0, count) in consecutive ranges, one range per thread, for up to
+// `mostThreads` threads of at least `perThread` items each; returns once every range is done.
+void inRanges(qsizetype count, qsizetype perThread, unsigned mostThreads,
+    const std::function<void(qsizetype, qsizetype)> &work)
+{
+    const unsigned threads = unsigned(std::clamp<qsizetype>(count / perThread, 1,
+        std::max(1u, std::min(mostThreads, std::thread::hardware_concurrency()))));
+    std::vector<std::thread> helpers;
+    const qsizetype chunk = (count + threads - 1) / threads;
+    for (unsigned t = 1; t < threads; ++t) {
+        const qsizetype begin = std::min(count, t * chunk);
+        const qsizetype end = std::min(count, (t + 1) * chunk);
+        try {
+            helpers.emplace_back(work, begin, end);
+        } catch (const std::system_error &) {
+            work(begin, end); // no thread to be had: this one does it
+        }
+    }
+    work(0, std::min(count, chunk));
+    for (std::thread &helper : helpers)
+        helper.join();
+}
 
 // Brings the kept listing of an open folder up to date through the files' identities alone;
 // false when an entry went or changed to something a full listing must judge.
@@ -253,22 +323,7 @@ bool refreshFiles(int descriptor, qint64 readNs, CachedFolder *folder)
             looked[size_t(i)].regular
                 = regularFileIdentity(descriptor, files.at(i).nativeName, &looked[size_t(i)].identity);
     };
-    const unsigned threads = unsigned(std::clamp<qsizetype>(count / kFilesPerThread, 1,
-        std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()))));
-    std::vector<std::thread> helpers;
-    const qsizetype chunk = (count + threads - 1) / threads;
-    for (unsigned t = 1; t < threads; ++t) {
-        const qsizetype begin = std::min(count, t * chunk);
-        const qsizetype end = std::min(count, (t + 1) * chunk);
-        try {
-            helpers.emplace_back(look, begin, end);
-        } catch (const std::system_error &) {
-            look(begin, end); // no thread to be had: this one does it
-        }
-    }
-    look(0, std::min(count, chunk));
-    for (std::thread &helper : helpers)
-        helper.join();
+    inRanges(count, kFilesPerThread, kMostThreads, look);
 
     for (qsizetype i = 0; i < count; ++i) {
         const Looked &now = looked[size_t(i)];
@@ -317,16 +372,35 @@ void relistFiles(const QString &path, bool printSpool, qint64 readNs, CachedFold
 
 // The up-to-date listing of one folder, with every job read when `readJobs` is set (its text
 // always, its object when the file was read now: jobOf() gives it either way); what was read is
-// kept while caching is on.
+// kept while caching is on. With `busy`, it does not wait for a listing of the same folder under
+// way: it sets *busy and returns nothing then.
 QList<CachedJob> folderJobs(
-    const QString &path, const QString &queue, const QString &state, bool readJobs)
+    const QString &path, const QString &queue, const QString &state, bool readJobs, bool *busy = nullptr)
 {
     const bool printSpool = queue == printSpoolQueueName();
     const bool caching = workspaceCaching();
     JobObjectCache &cache = jobObjectCache();
-    QMutexLocker locker(&cache.mutex);
-    CachedFolder folder = caching ? cache.folders.take(path) : CachedFolder();
-    cache.cost -= folder.cost;
+    std::shared_ptr<std::mutex> folderLock;
+    CachedFolder folder;
+    {
+        QMutexLocker locker(&cache.mutex);
+        std::shared_ptr<std::mutex> &lock = cache.folderLocks[path];
+        if (!lock)
+            lock = std::make_shared<std::mutex>();
+        folderLock = lock;
+    }
+    std::unique_lock<std::mutex> listing(*folderLock, std::defer_lock);
+    if (!busy) {
+        listing.lock();
+    } else if (!listing.try_lock()) {
+        *busy = true;
+        return {};
+    }
+    if (caching) {
+        QMutexLocker locker(&cache.mutex);
+        folder = cache.folders.take(path);
+        cache.cost -= folder.cost;
+    }
 
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
@@ -342,23 +416,58 @@ QList<CachedJob> folderJobs(
     folder.identity = identity;
     folder.settled = identified && identitySettled(identity, readNs);
 
-    for (CachedJob &file : folder.files) {
-        if (readJobs && !file.read) {
-            const QString filePath = path + QLatin1Char('/') + file.name;
-            file.job
-                = jobObject(filePath, QFileInfo(filePath).absoluteFilePath(), file.name, file.identity.size,
-                    QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC), queue, state);
+    if (readJobs) {
+        std::vector<qsizetype> unread;
+        for (qsizetype i = 0; i < folder.files.size(); ++i) {
+            if (!folder.files.at(i).read)
+                unread.push_back(i);
+        }
+        // The files are read on several threads into buffers made here; they are parsed here too,
+        // so that all that the listing allocates comes from this thread.
+        const size_t count = unread.size();
+        std::vector<QByteArray> natives(count);
+        std::vector<QByteArray> buffers(count);
+        std::vector<qsizetype> lengths(count, 0);
+        std::vector<char> read(count, 0);
+        const QByteArray nativeFolder = QFile::encodeName(path) + '/';
+        for (size_t k = 0; k < count; ++k) {
+            const CachedJob &file = folder.files.at(unread[k]);
+            natives[k] = nativeFolder + file.nativeName;
+            if (file.identity.size >= 0 && file.identity.size <= kMaxJsonFileBytes)
+                buffers[k].resize(qsizetype(file.identity.size) + 1);
+        }
+        inRanges(qsizetype(count), kReadsPerThread, kMostReadThreads, [&](qsizetype begin, qsizetype end) {
+            for (qsizetype k = begin; k < end; ++k)
+                read[size_t(k)] = readIntoBuffer(natives[size_t(k)], &buffers[size_t(k)], &lengths[size_t(k)]);
+        });
+        const QString absoluteFolder = QFileInfo(path).absoluteFilePath() + QLatin1Char('/');
+        for (size_t k = 0; k < count; ++k) {
+            CachedJob &file = folder.files[unread[k]];
+            const QDateTime modified = QDateTime::fromMSecsSinceEpoch(file.identity.modifiedMs(), Qt::UTC);
+            if (read[k]) {
+                buffers[k].truncate(lengths[k]);
+                file.job = jobObjectOfBytes(
+                    absoluteFolder + file.name, file.name, file.identity.size, modified, queue, state, &buffers[k]);
+            } else {
+                file.job = jobObject(path + QLatin1Char('/') + file.name, absoluteFolder + file.name, file.name,
+                    file.identity.size, modified, queue, state);
+            }
+            buffers[k] = QByteArray();
             file.jobId = file.job.value(QLatin1String("jobId")).toString();
             file.submittedId = file.job.value(QLatin1String("automationJobId")).toString();
             file.read = true;
         }
+    }
+    for (CachedJob &file : folder.files) {
         if (file.read && file.text.isEmpty())
             file.text = QJsonDocument(file.job).toJson(QJsonDocument::Compact);
     }
     const QList<CachedJob> files = folder.files;
     // A folder that holds no job keeps nothing.
-    if (caching)
+    if (caching) {
+        QMutexLocker locker(&cache.mutex);
         keepFolder(&cache, path, std::move(folder));
+    }
     return files;
 }
 
@@ -627,7 +736,12 @@ int jobFileCount(const QDir &workspace, const QString &relativeFolder)
     const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
     const QString queue = printSpool ? printSpoolQueueName() : automationQueueName();
     const QString state = relativeFolder.section(QLatin1Char('/'), -1);
-    return int(folderJobs(workspace.filePath(relativeFolder), queue, state, false).size());
+    const QString path = workspace.filePath(relativeFolder);
+    // The state's counts never wait behind a listing that reads the folder's files: its entries
+    // alone tell the count.
+    bool busy = false;
+    const QList<CachedJob> files = folderJobs(path, queue, state, false, &busy);
+    return int(busy ? jobFilesInFolder(path, printSpool).size() : files.size());
 }
 
 QJsonArray incomingJobs(const QDir &workspace)

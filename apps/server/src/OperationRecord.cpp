@@ -28,7 +28,8 @@ QString operationFailureText(const QJsonArray &errorJobs, const QString &error)
     return QStringLiteral("%1 jobs could not be handled.").arg(errorJobs.size());
 }
 
-QJsonObject recordOperation(const QString &workspace, const OperationRecord &record, QString *error)
+QJsonObject recordOperation(const QString &workspace, const OperationRecord &record, QString *error,
+                            StateSync sync)
 {
     QJsonObject state = serverState(workspace, record.mode);
     for (auto it = record.keys.begin(); it != record.keys.end(); ++it)
@@ -40,7 +41,7 @@ QJsonObject recordOperation(const QString &workspace, const OperationRecord &rec
         if (!record.errorJobs.isEmpty())
             state.insert(QStringLiteral("errorJobs"), record.errorJobs);
     }
-    if (!writeStateFile(workspace, state, error))
+    if (!writeStateFile(workspace, state, error, sync))
         return {};
     const bool eventLine = record.error.isEmpty() || touchedJobs(record.keys);
     if (eventLine && !appendJobLog(workspace, state, record.eventType, error))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServerState.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -24,7 +26,10 @@ struct OperationRecord
 // Writes the state and the log lines; returns the state written, or an empty object with the
 // writer's message in `error`. The event line is left out only for an operation that failed
 // as a whole without touching a job, whose record is the "server.error" line alone.
-QJsonObject recordOperation(const QString &workspace, const OperationRecord &record, QString *error);
+// The state is synced unless `sync` says otherwise (a pass of a worker timer, whose state no
+// answer reports).
+QJsonObject recordOperation(const QString &workspace, const OperationRecord &record, QString *error,
+                            StateSync sync = StateSync::Synced);
 
 // The message that sums up an operation's failures.
 QString operationFailureText(const QJsonArray &errorJobs, const QString &error);

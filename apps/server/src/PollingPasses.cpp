@@ -70,7 +70,8 @@ PollReport recordPass(const QString &workspace, const OperationRecord &record)
 {
     PollReport report;
     QString writeError;
-    if (recordOperation(workspace, record, &writeError).isEmpty()) {
+    // No answer reports a timer's pass: its state need not wait for the disk.
+    if (recordOperation(workspace, record, &writeError, StateSync::Unsynced).isEmpty()) {
         writeUnrecordedFailures(record);
         report.status = PollStatus::Failed;
         report.error = writeError;
@@ -88,8 +89,10 @@ PollReport recordWorkerPass(const QString &workspace, const QString &mode, const
                             const QJsonObject &keys, const WorkerResult &pass, PollMemory *memory)
 {
     if (isRepeatedFailure(memory, pass.movedJobs, pass.errorJobs, pass.error))
-        return PollReport{PollStatus::Failed, operationFailureText(pass.errorJobs, pass.error)};
-    return recordPass(workspace, OperationRecord{mode, eventType, keys, pass.errorJobs, pass.error});
+        return PollReport{PollStatus::Failed, operationFailureText(pass.errorJobs, pass.error), pass.movedJobs};
+    PollReport report = recordPass(workspace, OperationRecord{mode, eventType, keys, pass.errorJobs, pass.error});
+    report.movedJobs = pass.movedJobs;
+    return report;
 }
 
 QJsonObject recordWorker(const QString &workspace, const QString &mode, const QString &eventType,
@@ -175,7 +178,7 @@ PollReport runHotFolderPoll(const QString &workspace, int minAgeMs, PollMemory *
         && claim.error.isEmpty())
         return PollReport{};
     if (isRepeatedFailure(memory, claim.jobs.size(), claim.errorJobs, claim.error) && !waitingChanged)
-        return PollReport{PollStatus::Failed, operationFailureText(claim.errorJobs, claim.error)};
+        return PollReport{PollStatus::Failed, operationFailureText(claim.errorJobs, claim.error), int(claim.jobs.size())};
 
     QJsonObject keys{{QStringLiteral("minAgeMs"), minAgeMs}};
     if (!claim.jobs.isEmpty())
@@ -184,8 +187,10 @@ PollReport runHotFolderPoll(const QString &workspace, int minAgeMs, PollMemory *
         keys.insert(QStringLiteral("waitingJobs"), claim.waiting);
     const QString event = claim.jobs.isEmpty() ? QStringLiteral("server.hotfolderWait")
                                                : QStringLiteral("server.hotfolderClaim");
-    return recordPass(workspace, OperationRecord{QStringLiteral("hotfolder-watch"), event, keys, claim.errorJobs,
-                                                 claim.error});
+    PollReport report = recordPass(
+        workspace, OperationRecord{QStringLiteral("hotfolder-watch"), event, keys, claim.errorJobs, claim.error});
+    report.movedJobs = int(claim.jobs.size());
+    return report;
 }
 
 PollReport runProcessingPoll(const QString &workspace, PollMemory *memory)

@@ -31,6 +31,7 @@ struct PollReport
 {
     PollStatus status = PollStatus::Idle;
     QString error;
+    int movedJobs = 0; // jobs the pass handed on to another folder
 };
 
 PollReport runHotFolderPoll(const QString &workspace, int minAgeMs, PollMemory *memory);

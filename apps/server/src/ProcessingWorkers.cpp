@@ -7,6 +7,7 @@
 #include "QueueTransitions.h"
 #include "ServerTime.h"
 #include "ShutdownSignals.h"
+#include "WorkerTimers.h"
 
 #include "process/ProcessRunner.h"
 #include "process/SpoolRoutes.h"
@@ -108,6 +109,21 @@ bool holdsBytesOf(const QFileInfo &file, const QByteArray &output)
     return copy.open(QIODevice::ReadOnly) && output.startsWith(copy.readAll());
 }
 
+// The sidecars that the batch renderer spooled for this output, now that it has exited: whole,
+// for the claim to take at once.
+void noteSpooledCopiesWhole(const QString &spoolFolder, const QString &outputPath, const QSet<QString> &before)
+{
+    const QDir spool(spoolFolder);
+    for (const QString &name : entryNames(spoolFolder)) {
+        if (before.contains(name) || !isJobFileName(name, true))
+            continue;
+        QJsonObject sidecar;
+        if (readJsonObjectFile(spool.filePath(name), &sidecar, nullptr)
+            && QDir::cleanPath(sidecar.value(QStringLiteral("sourcePath")).toString()) == QDir::cleanPath(outputPath))
+            noteWholeJobFile(spool.filePath(name));
+    }
+}
+
 // After a render cut short, removes what the batch renderer had put into the spool for this
 // output: its sidecar with the payload it names, payloads whose sidecar never came, and
 // half-written temporary files. Files that were there before the run are left alone, and so
@@ -169,13 +185,15 @@ void removeOutputTemporaries(const QString &outputPath)
 const char *const kSpoolStates[] = {"incoming", "processing", "done", "error", "hold", "deleted"};
 
 // True when a sidecar in the print spool names `outputPath` as its source: the batch renderer
-// finished that render and spooled it.
+// finished that render and spooled it. A sidecar that a claim or a dispatch is moving on waits
+// in its new folder under a hidden name once the old one is gone; the folders are looked at in
+// the order in which those passes move sidecars, so that one on its way is seen in one of them.
 bool spooledCopyExists(const QDir &workspace, const QString &outputPath)
 {
     const QString wanted = QDir::cleanPath(outputPath);
     for (const char *state : kSpoolStates) {
         const QDir folder(workspace.filePath(QStringLiteral("print-spool/") + QLatin1String(state)));
-        const QStringList sidecars = folder.entryList({QStringLiteral("*.job.json")}, QDir::Files);
+        const QStringList sidecars = folder.entryList({QStringLiteral("*.job.json")}, QDir::Files | QDir::Hidden);
         for (const QString &name : sidecars) {
             QJsonObject sidecar;
             if (readJsonObjectFile(folder.filePath(name), &sidecar, nullptr)
@@ -700,6 +718,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         moved.insert(QStringLiteral("worker"), worker);
         moved.insert(QStringLiteral("batchExecutable"), program);
         if (succeeded) {
+            noteSpooledCopiesWhole(spoolIncoming, output, spoolBefore);
             moved.insert(QStringLiteral("renderedOutputPath"), output);
             moved.insert(QStringLiteral("printSpoolIncoming"), spoolIncoming);
             out->rendered.append(moved);
@@ -723,6 +742,9 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         if (ShutdownSignals::isStopRequested())
             return false;
         renderOne(automationJobs.at(i), &outcomes[size_t(i)]);
+        // Its copy is in the spool and no longer under way: claimed while the others render.
+        if (!outcomes[size_t(i)].rendered.isEmpty())
+            wakeWorkers(ClaimStage);
         return !outcomes[size_t(i)].stop;
     });
     // In the order of the jobs, as one render after the other would have had them.

@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <mutex>
+
 namespace talv {
 namespace server {
 
@@ -120,6 +122,42 @@ QString unparsedReason(const QString &path)
 
 enum class Settling { Ready, Waiting, NeverParsed };
 
+// The files noted whole, until the claim has looked at them. Bounded: a note given up only
+// costs the file the claim's second look.
+struct WholeJobFiles
+{
+    std::mutex mutex;
+    QHash<QString, FileIdentity> files;
+};
+
+constexpr qsizetype kMostWholeJobFiles = 4096;
+
+WholeJobFiles &wholeJobFiles()
+{
+    static WholeJobFiles noted;
+    return noted;
+}
+
+QString notedPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// True, once, when `path` was noted whole with this identity.
+bool takeWholeJobFile(const QString &path, const FileIdentity &identity)
+{
+    WholeJobFiles &noted = wholeJobFiles();
+    const std::lock_guard<std::mutex> lock(noted.mutex);
+    if (noted.files.isEmpty())
+        return false;
+    const auto it = noted.files.constFind(notedPath(path));
+    if (it == noted.files.constEnd())
+        return false;
+    const bool same = *it == identity;
+    noted.files.erase(it);
+    return same;
+}
+
 // Whether the watching pass may take the file now; a file still being written is left alone
 // without a word, as a temporary file is.
 Settling settling(ClaimMemory *memory, const QString &path, qint64 nowMs, QString *reason)
@@ -133,8 +171,9 @@ Settling settling(ClaimMemory *memory, const QString &path, qint64 nowMs, QStrin
         const qint64 modifiedMs = identity.modifiedMs();
         // Seen for the first time but written a while ago: no writer is at it.
         const bool old = firstLook && (modifiedMs <= 0 || nowMs - modifiedMs >= kSettledJobFileMs);
+        const bool whole = takeWholeJobFile(path, identity);
         seen = memory->files.insert(path, ClaimMemory::Seen{identity, nowMs});
-        if (!old)
+        if (!old && !whole)
             return Settling::Waiting;
     }
     *reason = unparsedReason(path);
@@ -305,6 +344,18 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
         recordReasonsOfCompletedJobs(dir, memory);
     }
     return result;
+}
+
+void noteWholeJobFile(const QString &path)
+{
+    FileIdentity identity;
+    if (!fileIdentity(path, &identity))
+        return;
+    WholeJobFiles &noted = wholeJobFiles();
+    const std::lock_guard<std::mutex> lock(noted.mutex);
+    if (noted.files.size() >= kMostWholeJobFiles)
+        noted.files.clear();
+    noted.files.insert(notedPath(path), identity);
 }
 
 QString unparsedReasonRecordPath(const QString &jobPath)

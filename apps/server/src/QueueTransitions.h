@@ -54,6 +54,11 @@ struct ClaimMemory
 // and written into it by a later pass once a writer has completed it there.
 QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemory *memory = nullptr);
 constexpr qint64 kSettledJobFileMs = 1000;
+// A job file that this server knows to be whole as it lies now (a submission it linked in only
+// once written, the spooled copy of a render whose renderer has exited): the watching claim
+// takes it at its first look, while its identity is the one noted, instead of waiting for a
+// second look.
+void noteWholeJobFile(const QString &path);
 constexpr qint64 kUnparsedJobGraceMs = 5000;
 // The hidden record beside a job file filed under error before it parsed: ".<file name>.unparsed".
 QString unparsedReasonRecordPath(const QString &jobPath);

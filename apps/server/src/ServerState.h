@@ -27,7 +27,13 @@ int queueFileCount(const QDir &workspace, const QString &relativeFolder);
 
 QJsonObject serverState(const QString &workspace, const QString &mode);
 QString stateFilePath(const QString &workspace);
-bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error);
+// Synced: on disk for good before it returns, as an answer that reports the state needs.
+// Unsynced: replaced whole all the same, for a record whose state no answer reports (a
+// submission answers with its job, whose file is synced; a timer's pass answers no one): every
+// start writes the state anew.
+enum class StateSync { Synced, Unsynced };
+bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error,
+                    StateSync sync = StateSync::Synced);
 
 // The indented JSON text of a state, as the state file holds it and standard output shows it.
 QByteArray stateDocumentText(const QJsonObject &state);

@@ -12,10 +12,39 @@
 namespace talv {
 namespace server {
 
+namespace {
+
+// The running timers that wakeWorkers() reaches. Its lock is held while a wake is posted and
+// while timers stop, so that nothing is posted to a worker whose thread is ending.
+struct Registry
+{
+    std::mutex mutex;
+    QList<WorkerTimers *> timers;
+};
+
+Registry &registry()
+{
+    static Registry running;
+    return running;
+}
+
+} // namespace
+
+void wakeWorkers(int stages)
+{
+    Registry &running = registry();
+    const std::lock_guard<std::mutex> lock(running.mutex);
+    for (WorkerTimers *timers : std::as_const(running.timers))
+        timers->wake(stages);
+}
+
 WorkerTimers::WorkerTimers(const QString &workspace, QObject *parent)
     : QObject(parent)
     , m_workspace(workspace)
 {
+    Registry &running = registry();
+    const std::lock_guard<std::mutex> lock(running.mutex);
+    running.timers.append(this);
 }
 
 WorkerTimers::~WorkerTimers()
@@ -33,7 +62,7 @@ void WorkerTimers::startHotFolderTimer(int pollMs, int minAgeMs)
 {
     const QString workspace = m_workspace;
     start([workspace, minAgeMs](PollMemory *memory) { return runHotFolderPoll(workspace, minAgeMs, memory); },
-          PassLocks::Claim, pollMs);
+          PassLocks::Claim, ClaimStage, ProcessingStage | DispatchStage, pollMs);
 }
 
 void WorkerTimers::startProcessingTimer(int processMs)
@@ -41,7 +70,7 @@ void WorkerTimers::startProcessingTimer(int processMs)
     const QString workspace = m_workspace;
     // The validation-only pass files print-spool jobs too.
     start([workspace](PollMemory *memory) { return runProcessingPoll(workspace, memory); },
-          PassLocks::Processing | PassLocks::Dispatch, processMs);
+          PassLocks::Processing | PassLocks::Dispatch, ProcessingStage, 0, processMs);
 }
 
 void WorkerTimers::startRenderTimer(const QString &batchExecutable, int renderMs)
@@ -50,19 +79,22 @@ void WorkerTimers::startRenderTimer(const QString &batchExecutable, int renderMs
     start([workspace, batchExecutable](PollMemory *memory) {
         return runRenderPoll(workspace, batchExecutable, memory);
     },
-          PassLocks::Processing, renderMs);
+          PassLocks::Processing, ProcessingStage, ClaimStage, renderMs);
 }
 
 void WorkerTimers::startDispatchTimer(int dispatchMs)
 {
     const QString workspace = m_workspace;
     start([workspace](PollMemory *memory) { return runDispatchPoll(workspace, memory); }, PassLocks::Dispatch,
-          dispatchMs);
+          DispatchStage, 0, dispatchMs);
 }
 
 void WorkerTimers::stopAll()
 {
     {
+        Registry &running = registry();
+        const std::lock_guard<std::mutex> registryLock(running.mutex);
+        running.timers.removeAll(this);
         const std::lock_guard<std::mutex> lock(m_firstMutex);
         m_stopped = true;
     }
@@ -73,14 +105,23 @@ void WorkerTimers::stopAll()
     }
 }
 
-void WorkerTimers::start(std::function<PollReport(PollMemory *)> pass, int locks, int milliseconds)
+void WorkerTimers::start(std::function<PollReport(PollMemory *)> pass, int locks, int stage, int nextStages,
+                         int milliseconds)
 {
     auto *worker = new Worker;
     worker->index = int(m_workers.size());
     worker->locks = locks;
+    worker->stage = stage;
+    worker->nextStages = nextStages;
     worker->pass = std::move(pass);
     worker->thread = new QThread(this);
-    m_workers.append(worker);
+    worker->context = new QObject;
+    worker->context->moveToThread(worker->thread);
+    connect(worker->thread, &QThread::finished, worker->context, &QObject::deleteLater);
+    {
+        const std::lock_guard<std::mutex> lock(registry().mutex);
+        m_workers.append(worker);
+    }
     const int interval = effectiveInterval(milliseconds);
     // The timer lives on the worker's thread and goes with it.
     connect(worker->thread, &QThread::started, worker->thread, [this, worker, interval] {
@@ -122,6 +163,8 @@ void WorkerTimers::tick(Worker *worker)
             return;
         report = worker->pass(&worker->memory);
     }
+    if (report.movedJobs > 0 && worker->nextStages != 0)
+        wakeWorkers(worker->nextStages);
     if (report.status != PollStatus::Failed) {
         worker->lastReported.clear();
         return;
@@ -132,6 +175,24 @@ void WorkerTimers::tick(Worker *worker)
     worker->lastReported = report.error;
     if (!QFileInfo(m_workspace).isDir())
         workspaceGone();
+}
+
+void WorkerTimers::wake(int stages)
+{
+    if (m_stopped)
+        return;
+    for (Worker *worker : std::as_const(m_workers)) {
+        if (!(worker->stage & stages) || worker->wakePending.exchange(true))
+            continue;
+        // Cleared before the pass: a wake during it asks for one more.
+        QMetaObject::invokeMethod(
+            worker->context,
+            [this, worker] {
+                worker->wakePending = false;
+                tick(worker);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void WorkerTimers::workspaceGone()

@@ -16,13 +16,24 @@ class QThread;
 namespace talv {
 namespace server {
 
+// The workers a job is handed on to: the hot-folder claim, the passes over the jobs in
+// processing (validation-only or render) and the print-spool dispatch.
+enum WorkerStage { ClaimStage = 1, ProcessingStage = 2, DispatchStage = 4 };
+
+// Asks the running workers of these stages for a pass at once, on their own threads, instead of
+// at their next tick: what a pass or a REST route has just handed on goes on without waiting. A
+// wake that comes while its worker is in a pass gives one more pass after it; none is lost and
+// none piles up. Without running workers it does nothing.
+void wakeWorkers(int stages);
+
 // The up to four repeating timers of the long-running modes: hot-folder claim, processing,
 // render and dispatch. Each runs on a thread of its own, so that a render or a dispatch never
 // holds the REST API or the other workers; two passes over the same jobs never overlap (see
 // PassLocks). The first passes run at once, one after the other in the order in which the
-// timers were started, then one pass per interval. A pass that fails is reported and
-// recorded, and the server goes on; only a workspace that has gone away ends the loop (with
-// the result 1).
+// timers were started, then one pass per interval; a pass that moved jobs on wakes the workers
+// of the next stage (wakeWorkers), so that the intervals are only the fallback. A pass that
+// fails is reported and recorded, and the server goes on; only a workspace that has gone away
+// ends the loop (with the result 1).
 class WorkerTimers : public QObject
 {
     Q_OBJECT
@@ -43,19 +54,28 @@ public:
     static int effectiveInterval(int milliseconds);
 
 private:
+    friend void wakeWorkers(int stages);
+
     struct Worker
     {
         int index = 0;
         int locks = 0;
+        int stage = 0;
+        int nextStages = 0; // woken after a pass of this worker that moved jobs
         QThread *thread = nullptr;
+        QObject *context = nullptr; // lives on `thread`: the woken passes run there
+        std::atomic<bool> wakePending{false};
         std::function<PollReport(PollMemory *)> pass;
         PollMemory memory;
         QString lastReported;
     };
 
-    void start(std::function<PollReport(PollMemory *)> pass, int locks, int milliseconds);
+    void start(std::function<PollReport(PollMemory *)> pass, int locks, int stage, int nextStages,
+               int milliseconds);
     void runFirstPass(Worker *worker);
     void tick(Worker *worker);
+    // With the registry's lock held.
+    void wake(int stages);
     void workspaceGone();
 
     QString m_workspace;

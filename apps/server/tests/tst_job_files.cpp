@@ -531,6 +531,44 @@ private slots:
     // What the listings keep between calls stays within its budget however many jobs the
     // workspace keeps, and what they answer is what the files hold: a folder too large to keep
     // is read anew, a small one beside it is still kept, and a change to either shows.
+    // A large folder is read on several threads: every job, odd files among them, is listed in
+    // name order as the one-file road reads it.
+    void largeFolderListsAsEachFileReads()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString error = ws + QStringLiteral("/automation/error");
+        for (int i = 0; i < 1100; ++i)
+            writeJson(error + QStringLiteral("/job-%1.json").arg(i, 4, 10, QLatin1Char('0')),
+                      QJsonObject{{QStringLiteral("jobId"), QStringLiteral("J%1").arg(i)},
+                                  {QStringLiteral("error"), QStringLiteral("reason %1").arg(i)}});
+        const auto put = [&error](const char *name, const QByteArray &bytes) {
+            QFile file(error + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(put("job-0003.json", "not json"));
+        QVERIFY(put("job-0301.json", ""));
+        QVERIFY(put("job-0602.json", "[1, 2]"));
+        QVERIFY(QFile::link(error + QStringLiteral("/job-0001.json"), error + QStringLiteral("/job-0900b.json")));
+        QFile huge(error + QStringLiteral("/job-1099.json"));
+        QVERIFY(huge.open(QIODevice::ReadWrite) && huge.resize(kMaxJsonFileBytes + 1));
+        huge.close();
+
+        QJsonArray jobs;
+        const QByteArrayList texts = queueJobTexts(QDir(ws), QStringLiteral("error"), &jobs);
+        const QStringList names = QDir(error).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(jobs.size(), names.size());
+        QCOMPARE(texts.size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QJsonObject expected
+                = jobObjectForFile(error + QLatin1Char('/') + names.at(i), QStringLiteral("automation"), QStringLiteral("error"));
+            QCOMPARE(jobs.at(i).toObject(), expected);
+            QCOMPARE(texts.at(i), QJsonDocument(expected).toJson(QJsonDocument::Compact));
+        }
+        QCOMPARE(jobs.at(1).toObject().value(QStringLiteral("jobId")).toString(), QStringLiteral("J1"));
+        QVERIFY(!jobs.at(3).toObject().contains(QStringLiteral("jobId")));
+    }
+
     void listingsKeepWithinTheirBudget()
     {
         QTemporaryDir dir;

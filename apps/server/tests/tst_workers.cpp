@@ -396,6 +396,31 @@ private slots:
         QVERIFY(!pdfs.contains(QStringLiteral("earlier-B.pdf")));
     }
 
+    // The claim moves a sidecar on under a hidden name once its old name is gone; a render pass
+    // beside it that looks for the copy of an earlier run then must still find it.
+    void spooledCopyOnItsWayIsNotRenderedAgain()
+    {
+        const QString program = standInBatch();
+        const QString job = renderJob(QStringLiteral("a.json"), {{"jobId", "A"}});
+        const QString pdf = folder(QStringLiteral("rendered/earlier-A.pdf"));
+        writeBytes(pdf, "%PDF-1.4 A");
+        writeJson(renderRecordPath(job), {{"format", "TALV_RENDER_RECORD"}, {"outputPath", pdf}});
+        const QString processing = folder(QStringLiteral("print-spool/processing"));
+        const QString payload = processing + QStringLiteral("/a-file-spool-0.pdf");
+        writeBytes(payload, "%PDF-1.4 A");
+        writeJson(processing + QStringLiteral("/.moving-0123456789abcdef0123456789abcdef.job.json"),
+                  {{"format", "TALV_FILE_PRINT_JOB"}, {"sourcePath", pdf}, {"payloadPath", payload}});
+
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        const QJsonArray rendered = pass.result.value(QStringLiteral("renderedJobs")).toArray();
+        QCOMPARE(rendered.size(), 1);
+        QCOMPARE(rendered.at(0).toObject().value(QStringLiteral("renderRecovered")), QJsonValue(true));
+        QCOMPARE(lines(program + QStringLiteral(".calls")), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/incoming"))), QStringList());
+        QCOMPARE(fileNames(folder(QStringLiteral("automation/done"))), QStringList{"a.json"});
+    }
+
     void renderedJobThatCannotBeFiledIsNotRenderedAgain()
     {
         const QString program = standInBatch();

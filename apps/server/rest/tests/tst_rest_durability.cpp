@@ -1,7 +1,8 @@
 // What the REST API answers for survives a power loss: the server runs with the sync recorder
 // preloaded, and before the answer goes out, every job file it made or moved was synced, put in
 // place by one rename or link, and its folder synced (the folder it left too), as was the state
-// file that the answer reports. And a job it accepts is stored as the server can read it back.
+// file that the answer reports (a submission's state is put in place whole, unsynced). And a job
+// it accepts is stored as the server can read it back.
 #include "RestTestSupport.h"
 #include "ServerTestSupport.h"
 #include "SyncRecord.h"
@@ -28,7 +29,7 @@ private slots:
     void answeredWorkIsOnDisk_data();
     void answeredWorkIsOnDisk();
     void acceptedJobIsStoredReadable();
-    void leftoversOfKilledRendersGoAtStart();
+    void leftoversOfKilledRunsGoAtStart();
 };
 
 void TestRestDurability::answeredWorkIsOnDisk_data()
@@ -113,10 +114,18 @@ void TestRestDurability::answeredWorkIsOnDisk()
     QVERIFY2(answered >= 0, qPrintable(syncLogText(events)));
     const QString problem = durablePlacementProblem(events, placed, answered);
     QVERIFY2(problem.isEmpty(), qPrintable(problem + QLatin1Char('\n') + syncLogText(events)));
-    // The state file that the answer reports.
-    const QString stateProblem
-        = durablePlacementProblem(events, workspace.filePath("server-state.json"), answered);
-    QVERIFY2(stateProblem.isEmpty(), qPrintable(stateProblem + QLatin1Char('\n') + syncLogText(events)));
+    // The state file that the answer reports. A submission answers with its job alone: its
+    // state is only put in place whole (by one rename), not waited for on the disk.
+    const QString statePath = workspace.filePath("server-state.json");
+    if (arrayKey.isEmpty()) {
+        bool replaced = false;
+        for (qsizetype i = 0; i < answered && !replaced; ++i)
+            replaced = events.at(i).call == "rename" && QDir::cleanPath(events.at(i).text) == statePath;
+        QVERIFY2(replaced, qPrintable(syncLogText(events)));
+    } else {
+        const QString stateProblem = durablePlacementProblem(events, statePath, answered);
+        QVERIFY2(stateProblem.isEmpty(), qPrintable(stateProblem + QLatin1Char('\n') + syncLogText(events)));
+    }
     if (moved) {
         // The name it left is gone for good too: else a power loss could show the job twice.
         const QByteArray folder = fileIdentity(QFileInfo(source).absolutePath());
@@ -170,7 +179,7 @@ void TestRestDurability::acceptedJobIsStoredReadable()
 // A renderer killed with the server leaves its half-written temporary in rendered/, whatever
 // becomes of its job; the next server removes such leftovers as it starts, and only them: a
 // temporary that a living writer holds and files that merely end in ".tmp" stay.
-void TestRestDurability::leftoversOfKilledRendersGoAtStart()
+void TestRestDurability::leftoversOfKilledRunsGoAtStart()
 {
     TestWorkspace workspace;
     const QDir rendered(workspace.filePath("rendered"));
@@ -185,6 +194,11 @@ void TestRestDurability::leftoversOfKilledRendersGoAtStart()
     QString held;
     int heldFd = -1;
     QVERIFY(talv::plugins::createTemporarySibling(rendered.filePath("job-e.pdf"), false, &held, &heldFd));
+    // What a run killed while it replaced its state file left.
+    const QString stateLeftover = workspace.filePath(".server-state.json.0123456789.tmp");
+    QFile state(stateLeftover);
+    QVERIFY(state.open(QIODevice::WriteOnly) && state.write("{\"format\":") > 0);
+    state.close();
 
     RestServerProcess server;
     QVERIFY(server.start(workspace.path()));
@@ -192,6 +206,7 @@ void TestRestDurability::leftoversOfKilledRendersGoAtStart()
     ::close(heldFd);
     QCOMPARE(rendered.entryList(QDir::Files | QDir::Hidden, QDir::Name),
         (QStringList { "job-c.pdf.tmp", "job-d.pdf", QFileInfo(held).fileName(), "notes.tmp" }));
+    QVERIFY(!QFileInfo::exists(stateLeftover));
 }
 
 QTEST_GUILESS_MAIN(TestRestDurability)
