@@ -50,14 +50,15 @@ bool readJsonObjectFile(const QString &path, QJsonObject *object, QString *error
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error,
                          const QString &openMessage, const QString &writeMessage,
-                         const QString &commitMessage)
+                         const QString &commitMessage, talv::plugins::DurableSync sync)
 {
     // Older writers left "<target>.tmp" behind after an interrupted write; it is stale now.
     QFile::remove(path + QStringLiteral(".tmp"));
-    // Synced, renamed into place and the folder synced: what is answered after it stays.
+    // Synced, renamed into place and the folder synced: what is answered after it stays (unless
+    // the caller writes it unsynced, for a file it writes again from what is kept elsewhere).
     talv::plugins::DurableStep failedAt = talv::plugins::DurableStep::Create;
     if (!talv::plugins::writeFileDurably(path, data, nullptr, talv::plugins::DurablePlacement::Replace, nullptr,
-                                         &failedAt)) {
+                                         &failedAt, sync)) {
         setError(error, failedAt == talv::plugins::DurableStep::Create  ? openMessage
                         : failedAt == talv::plugins::DurableStep::Write ? writeMessage
                                                                         : commitMessage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <talv/plugins/DurableFile.h>
 #include <talv/plugins/RegularFile.h>
 
 #include <QJsonObject>
@@ -30,10 +31,12 @@ QByteArray jsonObjectFileText(const QJsonObject &object);
 // place, and what is answered after it survives a power loss.
 bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error);
 
-// Writes `data` to `path` in one atomic step; the same guarantee as writeJsonObjectFile.
+// Writes `data` to `path` in one atomic step; the same guarantee as writeJsonObjectFile, or,
+// Unsynced, put in place whole without waiting for the disk.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error,
                          const QString &openMessage, const QString &writeMessage,
-                         const QString &commitMessage);
+                         const QString &commitMessage,
+                         talv::plugins::DurableSync sync = talv::plugins::DurableSync::Synced);
 
 // A JSON value as text: strings as they are, numbers in their shortest decimal form,
 // booleans as "true" or "false"; null, arrays, objects and missing values give "".

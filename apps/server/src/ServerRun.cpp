@@ -476,8 +476,6 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
         writeFailureLine(problem);
     // What renders of a killed run left half written: no living renderer holds them.
     talv::plugins::removeLeftoverTemporaries(QDir(workspace).filePath(QStringLiteral("rendered")), QString(), false);
-    // And what a killed run left of a state file it was replacing.
-    talv::plugins::removeLeftoverTemporaries(workspace, QStringLiteral("server-state.json"), true);
     const bool process = options.isSet(QStringLiteral("process-processing"));
     if (process && options.isSet(QStringLiteral("render-processing"))) {
         qWarning().noquote() << "Error: --process-processing and --render-processing are mutually exclusive.";

@@ -5,18 +5,10 @@
 #include "ServerTime.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
-#include <talv/plugins/DurableFile.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <cerrno>
-#include <cstdio>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace talv {
 namespace server {
@@ -207,44 +199,12 @@ QByteArray stateDocumentText(const QJsonObject &state)
 
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error, StateSync sync)
 {
-    if (sync == StateSync::Synced)
-        return writeFileAtomically(stateFilePath(workspace), stateDocumentText(state), error,
-                                   QStringLiteral("could not write server state file."),
-                                   QStringLiteral("could not write server state data."),
-                                   QStringLiteral("could not finalize server state file."));
-    // Replaced whole through a locked temporary sibling and one rename, so that a reader never
-    // sees half of it, without waiting for the disk.
-    QString path = stateFilePath(workspace);
-    QFile::remove(path + QStringLiteral(".tmp"));
-    const QFileInfo link(path);
-    // A link is written through, as a saved file is.
-    if (link.isSymLink())
-        path = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
-    const QByteArray target = QFile::encodeName(path);
-    struct stat existing;
-    const bool replacing = ::stat(target.constData(), &existing) == 0;
-    QString temporary;
-    int fd = -1;
-    if ((replacing && S_ISDIR(existing.st_mode))
-        || !talv::plugins::createTemporarySibling(path, true, &temporary, &fd)) {
-        setError(error, QStringLiteral("could not write server state file."));
-        return false;
-    }
-    const QByteArray native = QFile::encodeName(temporary);
-    if (replacing)
-        ::fchmod(fd, existing.st_mode & 07777);
-    const auto fail = [&](const QString &message) {
-        ::unlink(native.constData());
-        ::close(fd);
-        setError(error, message);
-        return false;
-    };
-    if (!talv::plugins::durable_detail::writeAll(fd, stateDocumentText(state)))
-        return fail(QStringLiteral("could not write server state data."));
-    if (std::rename(native.constData(), target.constData()) != 0)
-        return fail(QStringLiteral("could not finalize server state file."));
-    ::close(fd);
-    return true;
+    return writeFileAtomically(stateFilePath(workspace), stateDocumentText(state), error,
+                               QStringLiteral("could not write server state file."),
+                               QStringLiteral("could not write server state data."),
+                               QStringLiteral("could not finalize server state file."),
+                               sync == StateSync::Synced ? talv::plugins::DurableSync::Synced
+                                                         : talv::plugins::DurableSync::Unsynced);
 }
 
 } // namespace server

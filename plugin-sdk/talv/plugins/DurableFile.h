@@ -295,6 +295,14 @@ enum class DurablePlacement {
     NewName, // only where the name is free; an existing file is never replaced
 };
 
+// Whether the write waits for the disk. Unsynced still puts the file in place whole (a reader
+// sees the old content or the new, never a part), but a power loss may take it back; only for a
+// file that is written again from what is kept elsewhere.
+enum class DurableSync {
+    Synced,
+    Unsynced,
+};
+
 // Where writeFileDurably stopped.
 enum class DurableStep {
     Create, // no file could be made in the folder
@@ -367,7 +375,7 @@ namespace durable_detail {
 // descriptor it is given and returns false, errno set, when it cannot.
 template<typename Fill>
 bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacement placement,
-    bool *nameTaken, DurableStep *failedAt)
+    bool *nameTaken, DurableStep *failedAt, DurableSync sync = DurableSync::Synced)
 {
     if (nameTaken)
         *nameTaken = false;
@@ -419,7 +427,7 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
     if (replacing)
         ::fchmod(fd, existing.st_mode & 07777);
     stopAt(DurableStep::Write);
-    if (!fill(fd) || ::fsync(fd) != 0)
+    if (!fill(fd) || (sync == DurableSync::Synced && ::fsync(fd) != 0))
         return fail(errno);
     stopAt(DurableStep::Place);
 
@@ -460,7 +468,7 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
         named = false;
     }
     ::close(fd);
-    if (!syncFolder(folder, reason)) {
+    if (sync == DurableSync::Synced && !syncFolder(folder, reason)) {
         // Not answered for: a new name goes again, so that a retry makes no second file.
         if (placement == DurablePlacement::NewName)
             ::unlink(target.constData());
@@ -469,6 +477,7 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
     return true;
 #else
     Q_UNUSED(fill);
+    Q_UNUSED(sync);
     stopAt(DurableStep::Place);
     if (placement == DurablePlacement::NewName && QFileInfo::exists(path)) {
         if (nameTaken)
@@ -490,14 +499,14 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
 // a taken name fails with *nameTaken set, so that the caller can try another.
 inline bool writeFileDurably(const QString &path, const QByteArray &data, QString *reason = nullptr,
     DurablePlacement placement = DurablePlacement::Replace, bool *nameTaken = nullptr,
-    DurableStep *failedAt = nullptr)
+    DurableStep *failedAt = nullptr, DurableSync sync = DurableSync::Synced)
 {
 #ifdef Q_OS_UNIX
     const auto fill = [&data](int fd) { return durable_detail::writeAll(fd, data); };
 #else
     const auto fill = [](int) { return false; };
 #endif
-    return durable_detail::writeDurably(path, fill, reason, placement, nameTaken, failedAt);
+    return durable_detail::writeDurably(path, fill, reason, placement, nameTaken, failedAt, sync);
 }
 
 // Copies the regular file `source` as `path` in the same way as writeFileDurably() writes.
