@@ -594,6 +594,34 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         const QString output = renderedOutputPath(dir, job);
         // Until the job is filed, its spooled copy waits in the spool.
         const RenderUnderWay underWay(output);
+        const QSet<QString> spoolBefore = entryNames(spoolIncoming);
+        const QDateTime started = QDateTime::currentDateTime();
+        // The job file left processing while it was rendered (an operator's Cancel or Retry):
+        // nothing of this run may print, as for a render cut short.
+        const auto discardRender = [&] {
+            removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
+            QFile::remove(output);
+            removeOutputTemporaries(output);
+            QFile::remove(recordPath);
+            QJsonObject record = job;
+            record.insert(QStringLiteral("worker"), worker);
+            record.insert(QStringLiteral("batchExecutable"), program);
+            record.insert(QStringLiteral("renderDiscarded"), true);
+            record.insert(QStringLiteral("error"),
+                          QStringLiteral("automation job '%1' left processing while it was rendered; its output "
+                                         "was not spooled.")
+                              .arg(path));
+            out->failed.append(record);
+        };
+        // The job file as it was when its render began: an operator's Retry moves it to incoming,
+        // and a claim can bring it back under the same name before the render ends. One that is
+        // already gone is not this pass's to render (else its failure to read would be filed on
+        // the job when it comes back).
+        FileIdentity rendered;
+        if (!fileIdentity(path, &rendered)) {
+            discardRender();
+            return;
+        }
         // Recorded before the renderer runs, so that a run cut off after it spooled is known.
         QString recordError;
         if (!writeJsonObjectFile(recordPath,
@@ -611,12 +639,6 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             out->failed.append(record);
             return;
         }
-        const QSet<QString> spoolBefore = entryNames(spoolIncoming);
-        const QDateTime started = QDateTime::currentDateTime();
-        // The job file as it was when its render began: an operator's Retry moves it to incoming,
-        // and a claim can bring it back under the same name before the render ends.
-        FileIdentity rendered;
-        const bool renderedKnown = fileIdentity(path, &rendered);
         QProcess batch;
         batch.setProcessChannelMode(QProcess::SeparateChannels);
         batch.setStandardInputFile(QProcess::nullDevice());
@@ -671,24 +693,10 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         FileIdentity now;
         // A job that left processing and came back is another submission of it: this run's
         // outcome is not its own, and the job waits there for a render of its own.
-        const bool cameBack = renderedKnown && fileIdentity(path, &now) && now != rendered;
+        const bool cameBack = fileIdentity(path, &now) && now != rendered;
         const bool filed = !cameBack && moveJobFileToState(dir, &moved, target, &cause);
         if (!filed && (cameBack || !QFileInfo::exists(path))) {
-            // The job file left processing while it was rendered (an operator's Cancel or Retry):
-            // nothing of this run may print, as for a render cut short.
-            removeSpoolOutputOf(spoolIncoming, output, spoolBefore, started);
-            QFile::remove(output);
-            removeOutputTemporaries(output);
-            QFile::remove(recordPath);
-            QJsonObject record = job;
-            record.insert(QStringLiteral("worker"), worker);
-            record.insert(QStringLiteral("batchExecutable"), program);
-            record.insert(QStringLiteral("renderDiscarded"), true);
-            record.insert(QStringLiteral("error"),
-                          QStringLiteral("automation job '%1' left processing while it was rendered; its output "
-                                         "was not spooled.")
-                              .arg(path));
-            out->failed.append(record);
+            discardRender();
             return;
         }
         if (!filed) {
