@@ -529,12 +529,16 @@ void TestQueueActionsServer::stressCancelsBetweenRenderAndDispatch()
             // A refusal (already sent) or a failure is no cancel.
             if (m_prompts.messages.isEmpty())
                 cancelled.insert(jobId);
+            else
+                qInfo("designer cancel of %s: %s", qPrintable(jobId), qPrintable(m_prompts.lastText()));
         } else {
             const st::HttpReply reply = st::exchange(port, { st::request("POST", "/automation/jobs/cancel?jobId=" + jobId.toUtf8(), port) });
             const QJsonObject state = reply.json();
             ++restCancels;
             if (!state.value(QStringLiteral("canceledJobs")).toArray().isEmpty() && !state.contains(QStringLiteral("heldJobs")))
                 cancelled.insert(jobId);
+            else
+                qInfo("REST cancel of %s: %s", qPrintable(jobId), reply.body.left(400).constData());
         }
     }
     QVERIFY2(st::ServerProcess::waitFor([&] { return bench.settled(); }, 60000), server.readStandardError().constData());
@@ -545,8 +549,6 @@ void TestQueueActionsServer::stressCancelsBetweenRenderAndDispatch()
     for (int number = 1; number <= kJobs; ++number) {
         const QString id = idOf(number);
         const int times = printed.value(id);
-        QVERIFY2(times == (cancelled.contains(id) ? 0 : 1),
-            qPrintable(QStringLiteral("%1 (%2) printed %3 times").arg(id, cancelled.contains(id) ? "cancelled" : "kept").arg(times)));
         // The state the server reports is where the job's files are.
         const st::HttpReply reply = st::exchange(port, { st::request("GET", "/automation/jobs?jobId=" + id.toUtf8(), port) });
         QStringList shown;
@@ -557,6 +559,12 @@ void TestQueueActionsServer::stressCancelsBetweenRenderAndDispatch()
             onDisk.append(QLatin1String(file.printSpool ? "printSpool." : "automation.") + file.state);
         shown.sort();
         onDisk.sort();
+        QVERIFY2(times == (cancelled.contains(id) ? 0 : 1),
+            qPrintable(QStringLiteral("%1 (%2%3) printed %4 times; its files: %5")
+                           .arg(id, cancelled.contains(id) ? "cancelled" : "kept",
+                               tried.contains(id) ? ", a cancel was tried" : "")
+                           .arg(times)
+                           .arg(onDisk.join(QStringLiteral(", ")))));
         QCOMPARE(shown, onDisk);
         const QStringList ends = cancelled.contains(id)
             ? (onDisk.size() == 1 ? QStringList { "automation.error" } : QStringList { "automation.error", "printSpool.error" })
