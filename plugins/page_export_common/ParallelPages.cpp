@@ -11,6 +11,19 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace {
+
+// Runs on several threads at once change the pool's size each by its own count.
+void growGlobalPool(int threads)
+{
+    static std::mutex sizing;
+    const std::lock_guard<std::mutex> lock(sizing);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + threads);
+}
+
+} // namespace
+
 namespace talv {
 namespace plugins {
 
@@ -78,7 +91,7 @@ bool ParallelPages::run(int pages, int threads, const std::function<void(int wor
     // so that it keeps its threads for everything else (a progress dialog that paints while the
     // workers wait for their pages to be taken must find one).
     QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(pool->maxThreadCount() + threads);
+    growGlobalPool(threads);
     for (int index = 0; index < threads; ++index)
         pool->start([&worker, index] { worker(index); });
 
@@ -107,7 +120,7 @@ bool ParallelPages::run(int pages, int threads, const std::function<void(int wor
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [&] { return running == 0; });
     }
-    pool->setMaxThreadCount(pool->maxThreadCount() - threads);
+    growGlobalPool(-threads);
     return completed;
 }
 
