@@ -8,6 +8,7 @@
 namespace quorvel::model {
 
 std::unique_ptr<Settings> Settings::mInstance;
+bool Settings::mRecentListsKept = true;
 
 namespace {
 
@@ -240,8 +241,15 @@ void Settings::setTemplatePickerMode(QListView::ViewMode mode)
 
 // ---- Recent
 
+void Settings::setRecentListsKept(bool kept)
+{
+    mRecentListsKept = kept;
+}
+
 void Settings::addToRecentList(const QString &key, const QString &entry, int maxEntries)
 {
+    if (!mRecentListsKept)
+        return;
     QStringList list = read(kRecent, key, QStringList()).toStringList();
     list.removeAll(entry);
     list.prepend(entry);

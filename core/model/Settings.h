@@ -27,6 +27,10 @@ public:
     ~Settings() override;
 
     static void init();
+    // A program that opens projects no user chose in it (the batch renderer) keeps no recent
+    // lists: nobody picks from them there, and renders running side by side would only wait for
+    // each other's lock on the settings file.
+    static void setRecentListsKept(bool kept);
     // Created on first use when init() has not run.
     static Settings *instance();
     static bool isInitialized();
@@ -109,6 +113,7 @@ private:
     static void addToRecentList(const QString &key, const QString &entry, int maxEntries);
 
     static std::unique_ptr<Settings> mInstance;
+    static bool mRecentListsKept;
 };
 
 } // namespace quorvel::model

@@ -86,6 +86,7 @@ bool checkOptions(const BatchOptions &options, QMap<QString, QString> *definitio
 void initCore()
 {
     quorvel::model::Settings::init();
+    quorvel::model::Settings::setRecentListsKept(false);
     quorvel::model::Db::init();
     quorvel::merge::Factory::init();
     quorvel::barcode::Backends::init();

@@ -1,5 +1,9 @@
 #include "BatchProcess.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <QtTest>
 
 // What the program answers before it reads any project: help, versions, the refused
@@ -13,6 +17,7 @@ private slots:
     void refusals();
     void helpAndVersions();
     void detailedVersionWinsAndPicksHeadlessPlatform();
+    void renderingWritesNoSettings();
 
 private:
     BatchProcess mBatch;
@@ -120,6 +125,26 @@ void TestBatchCommandLine::detailedVersionWinsAndPicksHeadlessPlatform()
         QVERIFY2(line.startsWith(QStringLiteral("> ")), qPrintable(line));
     }
     QVERIFY2(r.out.contains("offscreen"), r.out.constData());
+}
+
+// Renders run side by side (the label server's) and each settings file written waits for the
+// others' lock: a render keeps the user's settings as they were.
+void TestBatchCommandLine::renderingWritesNoSettings()
+{
+    BatchProcess batch;
+    QTemporaryDir out;
+    const BatchRun r = batch.run({ QStringLiteral("-o"), out.filePath(QStringLiteral("out.pdf")),
+        QStringLiteral(TALV_TEST_DATA_DIR "/records.talv") });
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("out.pdf"))));
+    QDirIterator written(batch.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList settings;
+    while (written.hasNext()) {
+        const QString path = written.next();
+        if (path.endsWith(QStringLiteral(".conf")))
+            settings << path;
+    }
+    QVERIFY2(settings.isEmpty(), qPrintable(settings.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestBatchCommandLine)
