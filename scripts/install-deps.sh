@@ -7,7 +7,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins libqt6opengl6-dev qt6-base-private-dev
     libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev libsqliteodbc
-    libzint-dev libqrencode-dev liblcms2-dev zlib1g-dev libzip-dev
+    libzint-dev libqrencode-dev liblcms2-dev zlib1g-dev libzip-dev libdeflate-dev
     cups cups-client cups-daemon cups-filters curl iproute2
     fonts-dejavu-core
     poppler-utils qpdf zbar-tools dmtx-utils librsvg2-bin libtiff-tools liblcms2-utils

@@ -1,12 +1,13 @@
 #include "PngFile.h"
 
 #include <QImage>
-#include <QtEndian>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <queue>
 #include <vector>
 
 namespace talv {
@@ -20,49 +21,432 @@ void appendBigEndian(QByteArray *out, quint32 value)
     out->append(bytes, 4);
 }
 
-void appendChunk(QByteArray *out, const char *type, const QByteArray &data)
+void appendChunk(QByteArray *out, const char *type, const uchar *data, size_t size)
 {
-    appendBigEndian(out, quint32(data.size()));
+    appendBigEndian(out, quint32(size));
     const qsizetype start = out->size();
     out->append(type, 4);
-    out->append(data);
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(out->constData() + start),
-        uInt(out->size() - start));
-    appendBigEndian(out, quint32(crc));
+    out->append(reinterpret_cast<const char *>(data), qsizetype(size));
+    const quint32 crc = libdeflate_crc32(0, out->constData() + start, size_t(out->size() - start));
+    appendBigEndian(out, crc);
 }
 
-// A raw deflate stream whose output grows as it is fed; every flush ends on a byte.
+void appendChunk(QByteArray *out, const char *type, const QByteArray &data)
+{
+    appendChunk(out, type, reinterpret_cast<const uchar *>(data.constData()), size_t(data.size()));
+}
+
+// Code lengths of a Huffman code for these counts, none longer than `limit`. At least two
+// symbols get a code, as every reader takes (a single code would have no bits).
+void codeLengths(const quint32 *counts, int symbols, int limit, uchar *lengths)
+{
+    std::vector<quint32> weights(counts, counts + symbols);
+    int used = 0;
+    for (int i = 0; i < symbols; ++i)
+        used += weights[size_t(i)] > 0;
+    for (int i = 0; i < symbols && used < 2; ++i) {
+        if (weights[size_t(i)] == 0) {
+            weights[size_t(i)] = 1;
+            ++used;
+        }
+    }
+    for (;;) {
+        // Leaves 0 .. symbols - 1, inner nodes after them.
+        std::vector<int> parent(size_t(2 * symbols), -1);
+        using Node = std::pair<quint64, int>;
+        std::priority_queue<Node, std::vector<Node>, std::greater<Node>> queue;
+        for (int i = 0; i < symbols; ++i) {
+            if (weights[size_t(i)] > 0)
+                queue.push({ weights[size_t(i)], i });
+        }
+        int next = symbols;
+        while (queue.size() > 1) {
+            const Node a = queue.top();
+            queue.pop();
+            const Node b = queue.top();
+            queue.pop();
+            parent[size_t(a.second)] = next;
+            parent[size_t(b.second)] = next;
+            queue.push({ a.first + b.first, next++ });
+        }
+        std::vector<int> depth(size_t(next), 0);
+        for (int node = next - 2; node >= 0; --node) {
+            if (parent[size_t(node)] >= 0)
+                depth[size_t(node)] = depth[size_t(parent[size_t(node)])] + 1;
+        }
+        int longest = 0;
+        for (int i = 0; i < symbols; ++i) {
+            lengths[i] = weights[size_t(i)] > 0 ? uchar(depth[size_t(i)]) : 0;
+            longest = std::max(longest, int(lengths[i]));
+        }
+        if (longest <= limit)
+            return;
+        // Flatter counts give a shallower tree; every used symbol keeps a code.
+        for (quint32 &weight : weights) {
+            if (weight > 0)
+                weight = (weight >> 1) | 1;
+        }
+    }
+}
+
+// The canonical codes of these lengths, bit-reversed to be written from the low bit.
+void canonicalCodes(const uchar *lengths, int symbols, quint16 *codes)
+{
+    int perLength[16] = {};
+    for (int i = 0; i < symbols; ++i)
+        ++perLength[lengths[i]];
+    perLength[0] = 0;
+    int next[16] = {};
+    int code = 0;
+    for (int bits = 1; bits < 16; ++bits) {
+        code = (code + perLength[bits - 1]) << 1;
+        next[bits] = code;
+    }
+    for (int i = 0; i < symbols; ++i) {
+        const int bits = lengths[i];
+        if (bits == 0) {
+            codes[i] = 0;
+            continue;
+        }
+        int value = next[bits]++;
+        int reversed = 0;
+        for (int b = 0; b < bits; ++b, value >>= 1)
+            reversed = (reversed << 1) | (value & 1);
+        codes[i] = quint16(reversed);
+    }
+}
+
+// floor(log2(value)), value > 0.
+int log2Floor(quint32 value)
+{
+    return 31 - __builtin_clz(value);
+}
+
+// A deflate stream (RFC 1951) of literals and matches the caller finds, each block coded with
+// Huffman codes of its own counts. A page raster is rows of a few pixel values in long runs and
+// rows like the ones above: its caller sees those at once, where a general compressor searches
+// for them byte by byte.
 class Deflater
 {
 public:
-    Deflater() { mOk = deflateInit2(&mStream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
-    ~Deflater() { deflateEnd(&mStream); }
-    Deflater(const Deflater &) = delete;
-    Deflater &operator=(const Deflater &) = delete;
-
-    bool feed(const uchar *data, size_t size, int flush, QByteArray *out)
+    explicit Deflater(std::vector<uchar> *out)
+        : mOut(out)
     {
-        mStream.next_in = const_cast<Bytef *>(data);
-        mStream.avail_in = uInt(size);
-        do {
-            const qsizetype before = out->size();
-            const uLong room = deflateBound(&mStream, uLong(size)) + 64;
-            out->resize(before + qsizetype(room));
-            mStream.next_out = reinterpret_cast<Bytef *>(out->data() + before);
-            mStream.avail_out = uInt(room);
-            const int result = deflate(&mStream, flush);
-            out->resize(before + qsizetype(room - mStream.avail_out));
-            if (result == Z_STREAM_ERROR)
-                return false;
-        } while (mStream.avail_out == 0 || mStream.avail_in > 0);
-        return true;
+        mSymbols.reserve(kBlockSymbols);
+        clearCounts();
     }
-    bool ok() const { return mOk; }
+
+    void literal(uchar byte)
+    {
+        mSymbols.push_back(byte);
+        ++mLiteralCounts[byte];
+        if (mSymbols.size() >= kBlockSymbols)
+            writeBlock(false);
+    }
+
+    void literals(const uchar *bytes, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            literal(bytes[i]);
+    }
+
+    // The `length` bytes that start `distance` back (1 to 32768), length 3 or more: may
+    // overlap what it copies, as a run does.
+    void match(size_t length, quint32 distance)
+    {
+        while (length > 0) {
+            // No piece shorter than 3: 258 at most, leaving 0 or at least 3.
+            quint32 piece = quint32(std::min<size_t>(length, 258));
+            if (length > 258 && length - 258 < 3)
+                piece = quint32(length - 3);
+            length -= piece;
+            mSymbols.push_back(0x100u | (piece - 3) | ((distance - 1) << 16));
+            ++mLiteralCounts[lengthSymbol(piece)];
+            ++mDistanceCounts[distanceSymbol(distance)];
+            if (mSymbols.size() >= kBlockSymbols)
+                writeBlock(false);
+        }
+    }
+
+    // The last block, then the stream ends on a byte.
+    void finish() { writeBlock(true); }
 
 private:
-    z_stream mStream {};
-    bool mOk = false;
+    static constexpr size_t kBlockSymbols = 32768;
+    static constexpr int kLiteralSymbols = 286;
+    static constexpr int kDistanceSymbols = 30;
+
+    // A symbol: a literal byte below 256; a match has bit 8 set, its length - 3 in bits 0-7 and
+    // its distance - 1 from bit 16.
+    static bool isMatch(quint32 symbol) { return symbol & 0x100u; }
+
+    static int lengthSymbol(quint32 length)
+    {
+        const quint32 v = length - 3;
+        if (v < 8)
+            return int(257 + v);
+        if (length == 258)
+            return 285;
+        const int n = log2Floor(v);
+        return int(257 + 4 * (n - 1) + ((v >> (n - 2)) & 3));
+    }
+
+    static int distanceSymbol(quint32 distance)
+    {
+        const quint32 v = distance - 1;
+        if (v < 4)
+            return int(v);
+        const int n = log2Floor(v);
+        return int(2 * n + ((v >> (n - 1)) & 1));
+    }
+
+    void clearCounts()
+    {
+        std::fill_n(mLiteralCounts, kLiteralSymbols, 0u);
+        std::fill_n(mDistanceCounts, kDistanceSymbols, 0u);
+    }
+
+    void put(quint32 bits, int count)
+    {
+        mBits |= quint64(bits) << mPending;
+        mPending += count;
+        if (mPending >= 32) {
+            // writeBlock() made the room.
+            mWrite[0] = uchar(mBits);
+            mWrite[1] = uchar(mBits >> 8);
+            mWrite[2] = uchar(mBits >> 16);
+            mWrite[3] = uchar(mBits >> 24);
+            mWrite += 4;
+            mBits >>= 32;
+            mPending -= 32;
+        }
+    }
+
+    // The code lengths of both codes, run-length coded as the block header carries them.
+    struct LengthToken
+    {
+        uchar symbol;
+        uchar extra;
+    };
+    static void tokens(const uchar *lengths, int count, std::vector<LengthToken> *out)
+    {
+        for (int i = 0; i < count;) {
+            const uchar value = lengths[i];
+            int run = 1;
+            while (i + run < count && lengths[i + run] == value)
+                ++run;
+            i += run;
+            if (value == 0) {
+                while (run >= 11) {
+                    const int piece = std::min(run, 138);
+                    out->push_back({ 18, uchar(piece - 11) });
+                    run -= piece;
+                }
+                if (run >= 3) {
+                    out->push_back({ 17, uchar(run - 3) });
+                    run = 0;
+                }
+            } else {
+                out->push_back({ value, 0 });
+                --run;
+                while (run >= 3) {
+                    const int piece = std::min(run, 6);
+                    out->push_back({ 16, uchar(piece - 3) });
+                    run -= piece;
+                }
+            }
+            for (; run > 0; --run)
+                out->push_back({ value, 0 });
+        }
+    }
+
+    void writeBlock(bool last)
+    {
+        ++mLiteralCounts[256]; // the end of the block
+        uchar literalLengths[kLiteralSymbols];
+        uchar distanceLengths[kDistanceSymbols];
+        codeLengths(mLiteralCounts, kLiteralSymbols, 15, literalLengths);
+        codeLengths(mDistanceCounts, kDistanceSymbols, 15, distanceLengths);
+        quint16 literalCodes[kLiteralSymbols];
+        quint16 distanceCodes[kDistanceSymbols];
+        canonicalCodes(literalLengths, kLiteralSymbols, literalCodes);
+        canonicalCodes(distanceLengths, kDistanceSymbols, distanceCodes);
+
+        int literalCount = kLiteralSymbols;
+        while (literalCount > 257 && literalLengths[literalCount - 1] == 0)
+            --literalCount;
+        int distanceCount = kDistanceSymbols;
+        while (distanceCount > 1 && distanceLengths[distanceCount - 1] == 0)
+            --distanceCount;
+        std::vector<LengthToken> header;
+        tokens(literalLengths, literalCount, &header);
+        tokens(distanceLengths, distanceCount, &header);
+        quint32 tokenCounts[19] = {};
+        for (const LengthToken &token : header)
+            ++tokenCounts[token.symbol];
+        uchar tokenLengths[19];
+        quint16 tokenCodes[19];
+        codeLengths(tokenCounts, 19, 7, tokenLengths);
+        canonicalCodes(tokenLengths, 19, tokenCodes);
+        static const uchar order[19] = { 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15 };
+        int orderCount = 19;
+        while (orderCount > 4 && tokenLengths[order[orderCount - 1]] == 0)
+            --orderCount;
+
+        // At most 48 bits a symbol, and a header of at most 316 lengths of 14 bits.
+        const size_t written = mOut->size();
+        mOut->resize(written + mSymbols.size() * 6 + 1024);
+        mWrite = mOut->data() + written;
+        put(last ? 1 : 0, 1);
+        put(2, 2); // dynamic Huffman codes
+        put(quint32(literalCount - 257), 5);
+        put(quint32(distanceCount - 1), 5);
+        put(quint32(orderCount - 4), 4);
+        for (int i = 0; i < orderCount; ++i)
+            put(tokenLengths[order[i]], 3);
+        static const int extraBits[19] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7 };
+        for (const LengthToken &token : header) {
+            put(tokenCodes[token.symbol], tokenLengths[token.symbol]);
+            if (extraBits[token.symbol] > 0)
+                put(token.extra, extraBits[token.symbol]);
+        }
+
+        for (const quint32 symbol : mSymbols) {
+            if (!isMatch(symbol)) {
+                put(literalCodes[symbol], literalLengths[symbol]);
+                continue;
+            }
+            const quint32 length = (symbol & 0xffu) + 3;
+            const int lengthCode = lengthSymbol(length);
+            put(literalCodes[lengthCode], literalLengths[lengthCode]);
+            if (lengthCode >= 265 && lengthCode < 285) {
+                const int n = log2Floor(length - 3) - 2;
+                put((length - 3) & ((1u << n) - 1), n);
+            }
+            const quint32 distance = (symbol >> 16) + 1;
+            const int distanceCode = distanceSymbol(distance);
+            put(distanceCodes[distanceCode], distanceLengths[distanceCode]);
+            if (distanceCode >= 4) {
+                const int n = log2Floor(distance - 1) - 1;
+                put((distance - 1) & ((1u << n) - 1), n);
+            }
+        }
+        put(literalCodes[256], literalLengths[256]);
+        if (last) {
+            for (; mPending > 0; mPending = std::max(0, mPending - 8)) {
+                *mWrite++ = uchar(mBits);
+                mBits >>= 8;
+            }
+        }
+        mOut->resize(size_t(mWrite - mOut->data()));
+        mSymbols.clear();
+        clearCounts();
+    }
+
+    std::vector<uchar> *mOut;
+    std::vector<quint32> mSymbols;
+    quint32 mLiteralCounts[kLiteralSymbols];
+    quint32 mDistanceCounts[kDistanceSymbols];
+    uchar *mWrite = nullptr;
+    quint64 mBits = 0;
+    int mPending = 0;
 };
+
+// The rows of a page as one deflate stream, each row filtered "None". Matches are the two a
+// page is made of: a pixel like the one to its left (runs), and pixels like the ones above
+// (a row like the one above is one match); anything else goes as literals. Pixel is quint32
+// (RGBA, 4 bytes) or uchar (grey).
+template<typename Pixel>
+quint32 deflateRows(const QImage &image, Deflater *deflater)
+{
+    constexpr size_t bytesPerPixel = sizeof(Pixel);
+    const int width = image.width();
+    const int height = image.height();
+    const size_t rowBytes = size_t(width) * bytesPerPixel;
+    // The byte above is a row and its filter byte back, if a match can reach it.
+    const bool aboveInReach = rowBytes + 1 <= 32768;
+    const quint32 up = quint32(rowBytes + 1);
+    std::vector<uchar> row(rowBytes + 1, 0); // filter byte None, then the pixels as stored
+    constexpr int kKeyPixels = int(8 / bytesPerPixel);
+    constexpr int kRecentBits = 14;
+    std::vector<quint32> recent(size_t(1) << kRecentBits, 0); // a pixel index + 1 by its key
+    quint32 adler = 1;
+    quint32 rowAdler = 1;
+    for (int y = 0; y < height; ++y) {
+        const Pixel *pixels = reinterpret_cast<const Pixel *>(image.constScanLine(y));
+        const Pixel *above = y > 0 && aboveInReach ? reinterpret_cast<const Pixel *>(image.constScanLine(y - 1)) : nullptr;
+        if (above && std::memcmp(pixels, above, rowBytes) == 0) {
+            deflater->match(rowBytes + 1, up);
+            adler = quint32(adler32_combine(adler, rowAdler, z_off_t(rowBytes + 1)));
+            continue;
+        }
+        if constexpr (bytesPerPixel == 4) {
+            uchar *out = row.data() + 1;
+            for (int x = 0; x < width; ++x) {
+                const quint32 pixel = pixels[x];
+                out[4 * x] = uchar(pixel >> 16);
+                out[4 * x + 1] = uchar(pixel >> 8);
+                out[4 * x + 2] = uchar(pixel);
+                out[4 * x + 3] = uchar(pixel >> 24);
+            }
+        } else {
+            std::memcpy(row.data() + 1, pixels, rowBytes);
+        }
+        rowAdler = libdeflate_adler32(1, row.data(), row.size());
+        adler = quint32(adler32_combine(adler, rowAdler, z_off_t(row.size())));
+
+        deflater->literal(0);
+        for (int x = 0; x < width;) {
+            int left = 0;
+            if (x > 0) {
+                const Pixel previous = pixels[x - 1];
+                while (x + left < width && pixels[x + left] == previous)
+                    ++left;
+            }
+            int same = 0;
+            if (above) {
+                while (x + same < width && pixels[x + same] == above[x + same])
+                    ++same;
+            }
+            const int run = std::max(left, same);
+            if (size_t(run) * bytesPerPixel >= 3) {
+                deflater->match(size_t(run) * bytesPerPixel, same > left ? up : quint32(bytesPerPixel));
+                x += run;
+                continue;
+            }
+            // Antialiased edges and the shapes of letters come again a little later: the last
+            // place with the same few pixels, if a match can reach it.
+            if (x + kKeyPixels <= width) {
+                quint64 key = 0;
+                std::memcpy(&key, pixels + x, 8);
+                quint32 &slot = recent[size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits))];
+                const quint32 here = quint32(y) * quint32(width) + quint32(x) + 1;
+                if (slot != 0) {
+                    const int fromY = int((slot - 1) / quint32(width));
+                    const int fromX = int((slot - 1) % quint32(width));
+                    const qint64 distance = qint64(y - fromY) * qint64(rowBytes + 1) + qint64(x - fromX) * qint64(bytesPerPixel);
+                    if (distance > 0 && distance <= 32768) {
+                        const Pixel *from = reinterpret_cast<const Pixel *>(image.constScanLine(fromY)) + fromX;
+                        int length = 0;
+                        const int most = std::min(width - x, width - fromX);
+                        while (length < most && from[length] == pixels[x + length])
+                            ++length;
+                        if (length >= kKeyPixels) {
+                            slot = here;
+                            deflater->match(size_t(length) * bytesPerPixel, quint32(distance));
+                            x += length;
+                            continue;
+                        }
+                    }
+                }
+                slot = here;
+            }
+            deflater->literals(row.data() + 1 + size_t(x) * bytesPerPixel, bytesPerPixel);
+            ++x;
+        }
+    }
+    return adler;
+}
 
 } // namespace
 
@@ -76,91 +460,25 @@ QByteArray encodePng(const QImage &source)
         : source.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return QByteArray();
-    const int width = image.width();
-    const int height = image.height();
-    const size_t rowBytes = size_t(width) * (grey ? 1 : 4);
 
     QByteArray header;
-    appendBigEndian(&header, quint32(width));
-    appendBigEndian(&header, quint32(height));
+    appendBigEndian(&header, quint32(image.width()));
+    appendBigEndian(&header, quint32(image.height()));
     header.append(char(8)); // bits per sample
     header.append(char(grey ? 0 : 6)); // grey, or RGB with alpha
     header.append(char(0)); // deflate
     header.append(char(0)); // adaptive filtering: each row says how it is filtered
     header.append(char(0)); // not interlaced
 
-    // A row the same as the one above is filtered "Up" into zeros. Runs of such rows, the empty
-    // margins and gaps of a page, are written from blocks deflated once, after a full flush: a
-    // block that follows a flush depends on nothing before it, so it is the same wherever it goes.
-    std::vector<uchar> repeated(rowBytes + 1, 0);
-    repeated[0] = 2; // filter type Up
-    constexpr int kRun = 64;
-    QByteArray oneRepeat;
-    QByteArray runOfRepeats;
-    {
-        Deflater one;
-        Deflater run;
-        if (!one.ok() || !run.ok() || !one.feed(repeated.data(), repeated.size(), Z_FULL_FLUSH, &oneRepeat))
-            return QByteArray();
-        for (int i = 0; i < kRun; ++i) {
-            if (!run.feed(repeated.data(), repeated.size(), i + 1 == kRun ? Z_FULL_FLUSH : Z_NO_FLUSH, &runOfRepeats))
-                return QByteArray();
-        }
-    }
-    const uLong repeatedAdler = adler32(adler32(0L, Z_NULL, 0), repeated.data(), uInt(repeated.size()));
-
-    QByteArray compressed("\x78\x01", 2); // zlib, fastest
-    uLong adler = adler32(0L, Z_NULL, 0);
-    Deflater stream;
-    if (!stream.ok())
-        return QByteArray();
-    std::vector<uchar> row(rowBytes + 1);
-    std::vector<uchar> previous;
-    bool flushed = true; // the stream ends on a byte, with nothing pending
-    int repeats = 0;
-    const auto writeRepeats = [&]() {
-        for (; repeats >= kRun; repeats -= kRun)
-            compressed.append(runOfRepeats);
-        for (; repeats > 0; --repeats)
-            compressed.append(oneRepeat);
-    };
-    for (int y = 0; y < height; ++y) {
-        const uchar *line = image.constScanLine(y);
-        if (!previous.empty() && std::memcmp(previous.data(), line, rowBytes) == 0) {
-            if (!flushed && !stream.feed(nullptr, 0, Z_FULL_FLUSH, &compressed))
-                return QByteArray();
-            flushed = true;
-            ++repeats;
-            adler = adler32_combine(adler, repeatedAdler, z_off_t(repeated.size()));
-            continue;
-        }
-        writeRepeats();
-        previous.assign(line, line + rowBytes);
-        row[0] = 0; // filter type None
-        if (grey) {
-            std::copy_n(line, rowBytes, row.begin() + 1);
-        } else {
-            const QRgb *in = reinterpret_cast<const QRgb *>(line);
-            uchar *out = row.data() + 1;
-            for (int x = 0; x < width; ++x) {
-                const QRgb pixel = in[x];
-                const quint32 rgba = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
-                qToLittleEndian(rgba, out + 4 * x);
-            }
-        }
-        adler = adler32(adler, row.data(), uInt(row.size()));
-        if (!stream.feed(row.data(), row.size(), Z_NO_FLUSH, &compressed))
-            return QByteArray();
-        flushed = false;
-    }
-    if (!flushed && !stream.feed(nullptr, 0, Z_FULL_FLUSH, &compressed))
-        return QByteArray();
-    writeRepeats();
-    // The last block: empty, stored, final.
-    compressed.append("\x01\x00\x00\xff\xff", 5);
-    appendBigEndian(&compressed, quint32(adler));
+    std::vector<uchar> compressed { 0x78, 0x01 }; // zlib, fastest
+    Deflater deflater(&compressed);
+    const quint32 adler = grey ? deflateRows<uchar>(image, &deflater) : deflateRows<quint32>(image, &deflater);
+    deflater.finish();
+    for (int shift = 24; shift >= 0; shift -= 8)
+        compressed.push_back(uchar(adler >> shift));
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png.reserve(qsizetype(compressed.size()) + 128);
     appendChunk(&png, "IHDR", header);
     if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
         QByteArray physical;
@@ -169,7 +487,7 @@ QByteArray encodePng(const QImage &source)
         physical.append(char(1)); // per metre
         appendChunk(&png, "pHYs", physical);
     }
-    appendChunk(&png, "IDAT", compressed);
+    appendChunk(&png, "IDAT", compressed.data(), compressed.size());
     appendChunk(&png, "IEND", QByteArray());
     return png;
 }
