@@ -36,59 +36,6 @@ void appendChunk(QByteArray *out, const char *type, const QByteArray &data)
     appendChunk(out, type, reinterpret_cast<const uchar *>(data.constData()), size_t(data.size()));
 }
 
-// Code lengths of a Huffman code for these counts, none longer than `limit`. At least two
-// symbols get a code, as every reader takes (a single code would have no bits).
-void codeLengths(const quint32 *counts, int symbols, int limit, uchar *lengths)
-{
-    std::vector<quint32> weights(counts, counts + symbols);
-    int used = 0;
-    for (int i = 0; i < symbols; ++i)
-        used += weights[size_t(i)] > 0;
-    for (int i = 0; i < symbols && used < 2; ++i) {
-        if (weights[size_t(i)] == 0) {
-            weights[size_t(i)] = 1;
-            ++used;
-        }
-    }
-    for (;;) {
-        // Leaves 0 .. symbols - 1, inner nodes after them.
-        std::vector<int> parent(size_t(2 * symbols), -1);
-        using Node = std::pair<quint64, int>;
-        std::priority_queue<Node, std::vector<Node>, std::greater<Node>> queue;
-        for (int i = 0; i < symbols; ++i) {
-            if (weights[size_t(i)] > 0)
-                queue.push({ weights[size_t(i)], i });
-        }
-        int next = symbols;
-        while (queue.size() > 1) {
-            const Node a = queue.top();
-            queue.pop();
-            const Node b = queue.top();
-            queue.pop();
-            parent[size_t(a.second)] = next;
-            parent[size_t(b.second)] = next;
-            queue.push({ a.first + b.first, next++ });
-        }
-        std::vector<int> depth(size_t(next), 0);
-        for (int node = next - 2; node >= 0; --node) {
-            if (parent[size_t(node)] >= 0)
-                depth[size_t(node)] = depth[size_t(parent[size_t(node)])] + 1;
-        }
-        int longest = 0;
-        for (int i = 0; i < symbols; ++i) {
-            lengths[i] = weights[size_t(i)] > 0 ? uchar(depth[size_t(i)]) : 0;
-            longest = std::max(longest, int(lengths[i]));
-        }
-        if (longest <= limit)
-            return;
-        // Flatter counts give a shallower tree; every used symbol keeps a code.
-        for (quint32 &weight : weights) {
-            if (weight > 0)
-                weight = (weight >> 1) | 1;
-        }
-    }
-}
-
 // The canonical codes of these lengths, bit-reversed to be written from the low bit.
 void canonicalCodes(const uchar *lengths, int symbols, quint16 *codes)
 {
@@ -265,8 +212,8 @@ private:
         ++mLiteralCounts[256]; // the end of the block
         uchar literalLengths[kLiteralSymbols];
         uchar distanceLengths[kDistanceSymbols];
-        codeLengths(mLiteralCounts, kLiteralSymbols, 15, literalLengths);
-        codeLengths(mDistanceCounts, kDistanceSymbols, 15, distanceLengths);
+        deflateCodeLengths(mLiteralCounts, kLiteralSymbols, 15, literalLengths);
+        deflateCodeLengths(mDistanceCounts, kDistanceSymbols, 15, distanceLengths);
         quint16 literalCodes[kLiteralSymbols];
         quint16 distanceCodes[kDistanceSymbols];
         canonicalCodes(literalLengths, kLiteralSymbols, literalCodes);
@@ -286,7 +233,7 @@ private:
             ++tokenCounts[token.symbol];
         uchar tokenLengths[19];
         quint16 tokenCodes[19];
-        codeLengths(tokenCounts, 19, 7, tokenLengths);
+        deflateCodeLengths(tokenCounts, 19, 7, tokenLengths);
         canonicalCodes(tokenLengths, 19, tokenCodes);
         static const uchar order[19] = { 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15 };
         int orderCount = 19;
@@ -449,6 +396,58 @@ quint32 deflateRows(const QImage &image, Deflater *deflater)
 }
 
 } // namespace
+
+void deflateCodeLengths(const quint32 *counts, int symbols, int limit, uchar *lengths)
+{
+    // At least two symbols get a code, as every reader takes (one code would have no bits).
+    std::vector<quint32> weights(counts, counts + symbols);
+    int used = 0;
+    for (int i = 0; i < symbols; ++i)
+        used += weights[size_t(i)] > 0;
+    for (int i = 0; i < symbols && used < 2; ++i) {
+        if (weights[size_t(i)] == 0) {
+            weights[size_t(i)] = 1;
+            ++used;
+        }
+    }
+    for (;;) {
+        // Leaves 0 .. symbols - 1, inner nodes after them.
+        std::vector<int> parent(size_t(2 * symbols), -1);
+        using Node = std::pair<quint64, int>;
+        std::priority_queue<Node, std::vector<Node>, std::greater<Node>> queue;
+        for (int i = 0; i < symbols; ++i) {
+            if (weights[size_t(i)] > 0)
+                queue.push({ weights[size_t(i)], i });
+        }
+        int next = symbols;
+        while (queue.size() > 1) {
+            const Node a = queue.top();
+            queue.pop();
+            const Node b = queue.top();
+            queue.pop();
+            parent[size_t(a.second)] = next;
+            parent[size_t(b.second)] = next;
+            queue.push({ a.first + b.first, next++ });
+        }
+        std::vector<int> depth(size_t(next), 0);
+        for (int node = next - 2; node >= 0; --node) {
+            if (parent[size_t(node)] >= 0)
+                depth[size_t(node)] = depth[size_t(parent[size_t(node)])] + 1;
+        }
+        int longest = 0;
+        for (int i = 0; i < symbols; ++i) {
+            lengths[i] = weights[size_t(i)] > 0 ? uchar(depth[size_t(i)]) : 0;
+            longest = std::max(longest, int(lengths[i]));
+        }
+        if (longest <= limit)
+            return;
+        // Flatter counts give a shallower tree; every used symbol keeps a code.
+        for (quint32 &weight : weights) {
+            if (weight > 0)
+                weight = (weight >> 1) | 1;
+        }
+    }
+}
 
 QByteArray encodePng(const QImage &source)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 class QImage;
 
@@ -13,6 +14,10 @@ namespace plugins {
 // premultiplied, alpha kept); the image's dots per metre go into the pHYs chunk. Empty for a
 // null image.
 QByteArray encodePng(const QImage &image);
+
+// The code lengths of a Huffman code for these counts as deflate takes them: none longer than
+// `limit`, a code for every symbol counted and for at least two. Used by encodePng.
+void deflateCodeLengths(const quint32 *counts, int symbols, int limit, uchar *lengths);
 
 } // namespace plugins
 } // namespace talv

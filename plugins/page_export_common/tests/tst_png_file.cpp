@@ -1,13 +1,22 @@
-// The fast PNG writer of the page exporters, read back by Qt's PNG reader (libpng): every pixel
-// as it was, grey and RGBA with alpha, rows repeated in runs shorter and longer than the blocks
-// it writes them from, and the resolution.
+// The fast PNG writer of the page exporters, read back by Qt's PNG reader (libpng) and by
+// zlib's inflate: every pixel as it was, grey and RGBA with alpha, rows repeated, runs of every
+// length around the longest match, counts that make deep codes, rows too wide for a match to
+// reach the row above, the chunks' checksums and the resolution.
 #include "PngFile.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <QtTest>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -34,6 +43,62 @@ QImage banded(QImage::Format format, int width, const QList<int> &bands)
     return image;
 }
 
+// Row y: runs of two values, of lengths 1, 2, 3, ... (grey: around 258, the longest match).
+QImage runsOfEveryLength(QImage::Format format, int width, int height)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y) {
+        int length = 1 + y;
+        int left = length;
+        bool dark = false;
+        for (int x = 0; x < width; ++x) {
+            if (left-- == 0) {
+                dark = !dark;
+                left = ++length - 1;
+            }
+            const int level = dark ? 20 + y : 235;
+            image.setPixel(x, y, format == QImage::Format_Grayscale8 ? uint(level) : qRgba(level, 255 - level, 9, 200));
+        }
+    }
+    return image;
+}
+
+// What the IDAT chunks hold inflated by zlib, each chunk's CRC checked; empty on a fault.
+QByteArray inflatedImageData(const QByteArray &png, QString *fault)
+{
+    QByteArray data;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray typed = png.mid(at + 4, qsizetype(length) + 4);
+        const quint32 crc = qFromBigEndian<quint32>(png.constData() + at + 8 + length);
+        if (crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size())) != crc) {
+            *fault = QStringLiteral("CRC of %1").arg(QString::fromLatin1(typed.left(4)));
+            return QByteArray();
+        }
+        if (typed.startsWith("IDAT"))
+            data += typed.mid(4);
+        at += 12 + qsizetype(length);
+    }
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    QByteArray out(1 << 16, Qt::Uninitialized);
+    QByteArray inflated;
+    stream.next_in = reinterpret_cast<Bytef *>(data.data());
+    stream.avail_in = uInt(data.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(out.data());
+        stream.avail_out = uInt(out.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        inflated.append(out.constData(), out.size() - qsizetype(stream.avail_out));
+    }
+    if (result != Z_STREAM_END || stream.avail_in != 0)
+        *fault = QStringLiteral("inflate: %1 (%2 bytes left)").arg(QString::fromLatin1(stream.msg ? stream.msg : "not at the end")).arg(stream.avail_in);
+    inflateEnd(&stream);
+    return inflated;
+}
+
 } // namespace
 
 class PngFileTest : public QObject
@@ -41,6 +106,33 @@ class PngFileTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Counts as the Fibonacci numbers make a Huffman code as deep as it has symbols: the
+    // lengths must still fit deflate's limit and form a complete prefix code.
+    void deepCodesAreFlattened()
+    {
+        std::vector<quint32> counts(286, 0);
+        quint32 a = 1;
+        quint32 b = 1;
+        for (size_t i = 0; i < 25; ++i) {
+            counts[i * 11] = a;
+            const quint32 next = a + b;
+            a = b;
+            b = next;
+        }
+        for (const int limit : { 15, 7 }) {
+            std::vector<uchar> lengths(counts.size(), 0);
+            talv::plugins::deflateCodeLengths(counts.data(), int(counts.size()), limit, lengths.data());
+            double kraft = 0;
+            for (size_t i = 0; i < counts.size(); ++i) {
+                QCOMPARE(lengths[i] > 0, counts[i] > 0);
+                QVERIFY(lengths[i] <= limit);
+                if (lengths[i] > 0)
+                    kraft += std::ldexp(1.0, -lengths[i]);
+            }
+            QCOMPARE(kraft, 1.0);
+        }
+    }
+
     void readBackAsWritten_data()
     {
         QTest::addColumn<QImage>("image");
@@ -57,6 +149,16 @@ private slots:
         QImage premultiplied(5, 4, QImage::Format_ARGB32_Premultiplied);
         premultiplied.fill(qRgba(0, 0, 128, 128));
         QTest::newRow("premultiplied") << premultiplied;
+        QTest::newRow("grey, runs of every length") << runsOfEveryLength(QImage::Format_Grayscale8, 2000, 300);
+        QTest::newRow("RGBA, runs of every length") << runsOfEveryLength(QImage::Format_ARGB32, 1500, 90);
+        QImage noise = banded(QImage::Format_ARGB32, 1500, { 5, 0, 7 });
+        QTest::newRow("RGBA noise, many blocks") << noise;
+        QTest::newRow("RGBA wider than a match reaches")
+            << banded(QImage::Format_ARGB32, 8200, { 3, 2 });
+        QTest::newRow("grey wider than a match reaches")
+            << banded(QImage::Format_Grayscale8, 32768, { 2, 3 });
+        QTest::newRow("RGBA widest a match reaches")
+            << banded(QImage::Format_ARGB32, 8191, { 3, 2 });
     }
 
     void readBackAsWritten()
@@ -76,6 +178,36 @@ private slots:
         const bool grey = image.format() == QImage::Format_Grayscale8;
         QCOMPARE(read.format(), grey ? QImage::Format_Grayscale8 : QImage::Format_ARGB32);
         QCOMPARE(read, grey ? image : image.convertToFormat(QImage::Format_ARGB32));
+
+        // The image data as zlib inflates it, each row unfiltered as the PNG format says.
+        QString fault;
+        const QByteArray inflated = inflatedImageData(png, &fault);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QImage samples = grey ? image : image.convertToFormat(QImage::Format_RGBA8888);
+        const int pixelBytes = grey ? 1 : 4;
+        const qsizetype rowBytes = qsizetype(samples.width()) * pixelBytes;
+        QCOMPARE(inflated.size(), (rowBytes + 1) * samples.height());
+        std::vector<uchar> above(size_t(rowBytes), 0);
+        std::vector<uchar> row(size_t(rowBytes), 0);
+        for (int y = 0; y < samples.height(); ++y) {
+            const uchar *in = reinterpret_cast<const uchar *>(inflated.constData()) + (rowBytes + 1) * y;
+            const int filter = in[0];
+            QVERIFY2(filter <= 4, qPrintable(QStringLiteral("row %1: filter %2").arg(y).arg(filter)));
+            for (qsizetype i = 0; i < rowBytes; ++i) {
+                const int a = i >= pixelBytes ? row[size_t(i - pixelBytes)] : 0;
+                const int b = above[size_t(i)];
+                const int c = i >= pixelBytes ? above[size_t(i - pixelBytes)] : 0;
+                const int p = a + b - c;
+                const int paeth = std::abs(p - a) <= std::abs(p - b) && std::abs(p - a) <= std::abs(p - c)
+                    ? a
+                    : std::abs(p - b) <= std::abs(p - c) ? b : c;
+                const int predicted[5] = { 0, a, b, (a + b) / 2, paeth };
+                row[size_t(i)] = uchar(in[1 + i] + predicted[filter]);
+            }
+            QVERIFY2(std::memcmp(row.data(), samples.constScanLine(y), size_t(rowBytes)) == 0,
+                qPrintable(QStringLiteral("row %1").arg(y)));
+            above = row;
+        }
     }
 };
 
