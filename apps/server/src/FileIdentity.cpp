@@ -122,6 +122,50 @@ QList<JobFileEntry> jobFilesInFolder(
     return files;
 }
 
+int jobFileCountInFolder(const QString &folder, bool printSpool, FolderCountMemory *memory)
+{
+    constexpr qint64 kTrustNs = 1'000'000'000;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        if (memory)
+            *memory = FolderCountMemory();
+        return 0;
+    }
+    const qint64 now = wallClockNs();
+    const bool trusting = memory && now >= memory->checkedNs && now - memory->checkedNs < kTrustNs;
+    std::unordered_map<std::string, quint64> counted;
+    const int fd = ::dirfd(dir);
+    int count = 0;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        if (!isJobFileName(QFile::decodeName(entry->d_name), printSpool))
+            continue;
+        if (trusting && entry->d_type == DT_REG) {
+            const auto known = memory->counted.find(entry->d_name);
+            if (known != memory->counted.end() && known->second == quint64(entry->d_ino)) {
+                counted.emplace(known->first, known->second);
+                ++count;
+                continue;
+            }
+        }
+        // The same test as the listing's.
+        struct stat status;
+        if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)
+            || ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
+            continue;
+        ++count;
+        // A link is looked at every time: its entry's inode is not its file's.
+        if (memory && entry->d_type == DT_REG && status.st_ino == entry->d_ino)
+            counted.emplace(entry->d_name, quint64(status.st_ino));
+    }
+    ::closedir(dir);
+    if (memory) {
+        memory->counted.swap(counted);
+        if (!trusting)
+            memory->checkedNs = now;
+    }
+    return count;
+}
+
 void setWorkspaceCaching(bool enabled)
 {
     gCaching.store(enabled);

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 #include <QtGlobal>
 
@@ -69,6 +71,20 @@ using KnownReadable = std::function<bool(const QString &name, const FileIdentity
 // cannot be opened has none.
 QList<JobFileEntry> jobFilesInFolder(
     const QString &folder, bool printSpool, const KnownReadable &knownReadable = KnownReadable());
+
+// What one count of a folder keeps for the next: the plain files it counted, by name and inode.
+struct FolderCountMemory
+{
+    std::unordered_map<std::string, quint64> counted;
+    qint64 checkedNs = 0; // when every entry was last looked at in full
+};
+
+// The number of entries `jobFilesInFolder` would list. A plain file counted before under the same
+// name and inode is taken as it was, without looking at it again, for up to a second after a
+// count that looked at every entry (a file made unreadable in place counts that long); so a
+// folder of many kept jobs costs about one directory read. Without `memory`, every entry is
+// looked at.
+int jobFileCountInFolder(const QString &folder, bool printSpool, FolderCountMemory *memory = nullptr);
 
 // Keeping what was read between calls; on by default. Off, every listing reads every file and
 // the whole log, and leaves what was kept as it was.
