@@ -205,7 +205,8 @@ struct SharedStates
     bool running = false;
     quint64 started = 0;
     quint64 done = 0;
-    QJsonObject state;
+    int inside = 0; // callers between their ask and their answer
+    QJsonObject state; // kept only while a caller may still take it
 };
 
 SharedStates &sharedStates(const QString &key)
@@ -226,6 +227,7 @@ QJsonObject serverState(const QString &workspace, const QString &mode)
     SharedStates &shared = sharedStates(workspace + QLatin1Char('\n') + mode);
     std::unique_lock<std::mutex> lock(shared.mutex);
     const quint64 wanted = shared.started + 1;
+    ++shared.inside;
     while (shared.done < wanted) {
         if (shared.running) {
             shared.finished.wait(lock);
@@ -241,7 +243,11 @@ QJsonObject serverState(const QString &workspace, const QString &mode)
         shared.running = false;
         shared.finished.notify_all();
     }
-    return shared.state;
+    QJsonObject state = shared.state;
+    // A state can list every incoming job: none is kept once no one may take it.
+    if (--shared.inside == 0)
+        shared.state = QJsonObject();
+    return state;
 }
 
 QString stateFilePath(const QString &workspace)
