@@ -284,7 +284,7 @@ struct RenderOutcome
 };
 
 // How much lower a render runs than the server (nice(2) steps).
-constexpr int kRenderNiceness = 10;
+constexpr int kRenderNiceness = 5;
 
 // One child per core: the renders of a pass take the machine, not one core of it.
 int renderThreadsFor(int jobs)
