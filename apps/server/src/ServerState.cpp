@@ -209,14 +209,16 @@ struct SharedStates
     QJsonObject state; // kept only while a caller may still take it
 };
 
-SharedStates &sharedStates(const QString &key)
+// The one T of a key (a workspace's) for the life of the process.
+template<typename T>
+T &entryOf(const QString &key)
 {
     static std::mutex mutex;
-    static std::map<QString, std::unique_ptr<SharedStates>> states;
+    static std::map<QString, std::unique_ptr<T>> entries;
     const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<SharedStates> &entry = states[key];
+    std::unique_ptr<T> &entry = entries[key];
     if (!entry)
-        entry = std::make_unique<SharedStates>();
+        entry = std::make_unique<T>();
     return *entry;
 }
 
@@ -224,7 +226,7 @@ SharedStates &sharedStates(const QString &key)
 
 QJsonObject serverState(const QString &workspace, const QString &mode)
 {
-    SharedStates &shared = sharedStates(workspace + QLatin1Char('\n') + mode);
+    SharedStates &shared = entryOf<SharedStates>(workspace + QLatin1Char('\n') + mode);
     std::unique_lock<std::mutex> lock(shared.mutex);
     const quint64 wanted = shared.started + 1;
     ++shared.inside;
@@ -279,23 +281,12 @@ struct StateFileWrites
     QString failure; // why the last write that failed did
 };
 
-StateFileWrites &stateFileWrites(const QString &path)
-{
-    static std::mutex mutex;
-    static std::map<QString, std::unique_ptr<StateFileWrites>> writes;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<StateFileWrites> &entry = writes[path];
-    if (!entry)
-        entry = std::make_unique<StateFileWrites>();
-    return *entry;
-}
-
 } // namespace
 
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error, StateSync sync)
 {
     const QString path = stateFilePath(workspace);
-    StateFileWrites &writes = stateFileWrites(path);
+    StateFileWrites &writes = entryOf<StateFileWrites>(path);
     const QByteArray text = stateDocumentText(state);
     std::unique_lock<std::mutex> lock(writes.mutex);
     const quint64 ticket = ++writes.lastTicket;
