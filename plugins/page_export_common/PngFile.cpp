@@ -299,10 +299,11 @@ private:
     int mPending = 0;
 };
 
-// The rows of a page as one deflate stream, each row filtered "None". Matches are the two a
-// page is made of: a pixel like the one to its left (runs), and pixels like the ones above
-// (a row like the one above is one match); anything else goes as literals. Pixel is quint32
-// (RGBA, 4 bytes) or uchar (grey).
+// The rows of a page as one deflate stream, each row filtered "None". Matches are what a page
+// is made of: pixels like the one to their left (runs), pixels like the ones above (a row like
+// the one above is one match), and a few pixels seen a little before (the edges of letters);
+// anything else goes as literals. A match is always checked against the pixels it copies.
+// Pixel is quint32 (RGBA, 4 bytes) or uchar (grey).
 template<typename Pixel>
 quint32 deflateRows(const QImage &image, Deflater *deflater)
 {

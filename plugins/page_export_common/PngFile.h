@@ -8,11 +8,11 @@ class QImage;
 namespace talv {
 namespace plugins {
 
-// The PNG bytes of a page-sized raster, made for speed: rows unfiltered and deflated at zlib's
-// fastest level (Qt's writer tries every row filter and takes about ten times as long on a
-// page). Grayscale8 images become 8-bit grey, every other format 8-bit RGBA (not
-// premultiplied, alpha kept); the image's dots per metre go into the pHYs chunk. Empty for a
-// null image.
+// The PNG bytes of a page-sized raster, made for speed: rows unfiltered and deflated by a coder
+// made for pages (runs, rows like the ones above; Qt's writer tries every row filter and takes
+// about ten times as long on a page, zlib's fastest level about twice). Grayscale8 images become
+// 8-bit grey, every other format 8-bit RGBA (not premultiplied, alpha kept); the image's dots
+// per metre go into the pHYs chunk. Empty for a null image.
 QByteArray encodePng(const QImage &image);
 
 // The code lengths of a Huffman code for these counts as deflate takes them: none longer than
