@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QSizeF>
@@ -116,6 +117,7 @@ private:
     QList<QList<PageRenderer::Label>> mSheets;
     QList<QVector<int>> mSameAs; // per ink, per sheet
     QList<QRectF> mLabelBounds; // per position: the label's shape on the page, in points
+    QList<QPointF> mLabelOrigins; // per position: the label's origin on the page, in points
     QImage mLabelArea;
     LabelRun mRun;
 };

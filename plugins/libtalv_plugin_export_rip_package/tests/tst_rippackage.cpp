@@ -148,6 +148,7 @@ private slots:
     void masksRegisterWithEveryPayloadSheet();
     void everySheetHasItsPlates_data();
     void everySheetHasItsPlates();
+    void spotPlatesAreEachObjectDrawnAlone_data();
     void spotPlatesAreEachObjectDrawnAlone();
 
 private:
@@ -785,8 +786,19 @@ void RipPackageTest::everySheetHasItsPlates()
 // highest coverage of either object drawn alone as the page renderer prints each label, at the
 // tint. Labels are drawn one after another on shared layers: ink left from one object or label,
 // or laid one place off, shows here.
+void RipPackageTest::spotPlatesAreEachObjectDrawnAlone_data()
+{
+    // How the two texts lie: each label's layer is read only where a text can have drawn.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("two texts") << 0;
+    QTest::newRow("turned texts with shadows") << 1;
+    QTest::newRow("texts past their boxes") << 2;
+    QTest::newRow("turned document") << 3;
+}
+
 void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
 {
+    QFETCH(int, kind);
     auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(8));
     const quorvel::model::SpotColor gold = spot("", "Gold", 60, QColor(212, 175, 55));
     quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
@@ -796,6 +808,27 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
         = addText(*model, mm(4).pt(), mm(6).pt(), QStringLiteral("x${name}x"));
     over->setFontSize(18);
     over->setTextColorNode(spotNode(gold));
+    if (kind == 1) {
+        // Rising to the right, well inside the labels.
+        name->setPosition(mm(2), mm(8));
+        over->setPosition(mm(4), mm(11));
+        for (quorvel::model::ModelTextObject *text : { name, over }) {
+            text->rotate(-25);
+            text->setShadow(true);
+            text->setShadowX(mm(3));
+            text->setShadowY(mm(1.5));
+            text->setShadowOpacity(0.5);
+        }
+        name->setShadowColorNode(spotNode(gold));
+    } else if (kind == 2) {
+        // Glyphs beyond their boxes are clipped to them.
+        name->setSize(mm(7), mm(4));
+        over->setText(QStringLiteral("${name} ${name} ${name} ${name}"));
+        over->setSize(mm(12), mm(3));
+    } else if (kind == 3) {
+        model->setRotate(true);
+        name->setPosition(mm(2), mm(20));
+    }
     const QString payload = renderPayload(*model, dir->filePath(QStringLiteral("render/spots.pdf")));
     QVERIFY(!payload.isEmpty());
     host->takeLines();
