@@ -788,17 +788,25 @@ void RipPackageTest::everySheetHasItsPlates()
 // or laid one place off, shows here.
 void RipPackageTest::spotPlatesAreEachObjectDrawnAlone_data()
 {
-    // How the two texts lie: each label's layer is read only where a text can have drawn.
+    // How the two texts lie (each label's layer is read only where a text can have drawn), and
+    // on how many threads the plates are drawn: a thread's glyph edges must not depend on what
+    // the export did on it before. Several threads come first: once the same text has been laid
+    // out on the calling thread at the plates' sizes, its glyph edges no longer show that.
     QTest::addColumn<int>("kind");
-    QTest::newRow("two texts") << 0;
-    QTest::newRow("turned texts with shadows") << 1;
-    QTest::newRow("texts past their boxes") << 2;
-    QTest::newRow("turned document") << 3;
+    QTest::addColumn<QByteArray>("threads");
+    for (const QByteArray &threads : { QByteArray("2"), QByteArray("5"), QByteArray("1") }) {
+        const QByteArray on = ", " + threads + (threads == "1" ? " thread" : " threads");
+        QTest::newRow(QByteArray("two texts" + on).constData()) << 0 << threads;
+        QTest::newRow(QByteArray("turned texts with shadows" + on).constData()) << 1 << threads;
+        QTest::newRow(QByteArray("texts past their boxes" + on).constData()) << 2 << threads;
+        QTest::newRow(QByteArray("turned document" + on).constData()) << 3 << threads;
+    }
 }
 
 void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
 {
     QFETCH(int, kind);
+    QFETCH(QByteArray, threads);
     auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(8));
     const quorvel::model::SpotColor gold = spot("", "Gold", 60, QColor(212, 175, 55));
     quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
@@ -834,9 +842,9 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
     host->takeLines();
     const int dpi = 300;
     const QString out = dir->filePath(QStringLiteral("pkg/spots.job.json"));
-    // On the thread that draws the expected plates: one thread still draws label after label on
-    // the same layers.
-    qputenv("TALV_EXPORT_THREADS", "1");
+    // One thread draws label after label on the same layers, on the thread that draws the
+    // expected plates; more threads draw them on the pool's.
+    qputenv("TALV_EXPORT_THREADS", threads);
     const bool exported = host->exporter->exportDocument(
         *model, settingsWith({ { "inputPath", payload } }, dpi, pageSizeMm(*model)), out);
     qunsetenv("TALV_EXPORT_THREADS");
