@@ -281,11 +281,24 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
                     *any |= v;
                     out[x] = qMax(out[x], v);
                 }
+                noteWritten(painter, sheetY, from, to);
             }
             std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + first, 0, size_t(last - first + 1) * sizeof(QRgb));
         }
     }
     return true;
+}
+
+void SheetPlates::noteWritten(Painter &painter, int y, int first, int last)
+{
+    Painter::Written &row = painter.mWritten[size_t(y)];
+    if (row.first > row.last) {
+        row.first = first;
+        row.last = last;
+        return;
+    }
+    row.first = qMin(row.first, first);
+    row.last = qMax(row.last, last);
 }
 
 QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCoverage) const
@@ -295,13 +308,24 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
     if (!isValid())
         return QImage();
     // The painter's sheet is used again when the plate it last returned has gone: a fresh
-    // page-sized image costs more in new memory than in drawing.
+    // page-sized image costs more in new memory than in drawing, and clearing what the last
+    // plate wrote less than clearing the page (mostly no ink).
     QImage &plate = painter.mSheet;
-    if (plate.size() != mPageSize)
+    if (plate.size() != mPageSize) {
         plate = QImage(mPageSize, QImage::Format_Grayscale8);
-    if (plate.isNull())
-        return QImage();
-    plate.fill(0);
+        if (plate.isNull())
+            return QImage();
+        plate.fill(0);
+        painter.mWritten.assign(size_t(mPageSize.height()), Painter::Written());
+    } else {
+        for (int y = 0; y < mPageSize.height(); ++y) {
+            Painter::Written &row = painter.mWritten[size_t(y)];
+            if (row.first > row.last)
+                continue;
+            std::memset(plate.scanLine(y) + row.first, 0, size_t(row.last - row.first + 1));
+            row = Painter::Written();
+        }
+    }
     if (painter.mDotsPerMetre > 0) {
         plate.setDotsPerMeterX(painter.mDotsPerMetre);
         plate.setDotsPerMeterY(painter.mDotsPerMetre);
@@ -338,6 +362,7 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
                 any |= v;
                 out[x] = qMax(out[x], v);
             }
+            noteWritten(painter, y, area.left(), area.right());
         }
     }
     if (hasCoverage)
