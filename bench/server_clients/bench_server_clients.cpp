@@ -1,5 +1,5 @@
 // talv-label-server serving REST with its workers on (hot-folder claim, render, dispatch) and
-// a stand-in lp that answers at once: 96 jobs submitted by 1, 8 and 32 clients at a time, each
+// a stand-in lp that answers at once: 96 jobs (BENCH_JOBS) submitted by 1, 8 and 32 clients at a time, each
 // job rendered by the real talv-label-batch and handed to lp. Reports the throughput from the
 // first submission to the last lp call, the time of each submission, and the time of
 // "GET /health" asked every 10 ms meanwhile, beside "GET /health" on the same server idle.
@@ -31,7 +31,8 @@
 
 namespace {
 
-constexpr int kJobs = 96;
+// BENCH_JOBS sets another count: more jobs give steadier percentiles and throughput.
+int kJobs = 96;
 const QString kTemplate = QStringLiteral(TALV_SOURCE_DIR "/apps/server/tests/data/order-label.talv");
 
 // One request, one connection; milliseconds until the whole answer is in, or -1.
@@ -224,6 +225,8 @@ int main(int argc, char **argv)
     root.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));
     if (!root.autoRemove())
         std::printf("workspaces in %s\n", qPrintable(root.path()));
+    if (qEnvironmentVariableIntValue("BENCH_JOBS") > 0)
+        kJobs = qEnvironmentVariableIntValue("BENCH_JOBS");
     QList<int> counts = { 1, 8, 32 };
     if (qEnvironmentVariableIsSet("BENCH_CLIENTS")) {
         counts.clear();

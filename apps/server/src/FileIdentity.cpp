@@ -122,6 +122,68 @@ QList<JobFileEntry> jobFilesInFolder(
     return files;
 }
 
+namespace {
+
+// A file's key in a count's memory: its name and inode, mixed.
+quint64 countKey(const char *name, quint64 inode)
+{
+    quint64 hash = 14695981039346656037ull; // FNV-1a
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(name); *c; ++c)
+        hash = (hash ^ *c) * 1099511628211ull;
+    hash ^= inode + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+} // namespace
+
+int jobFileCountInFolder(const QString &folder, bool printSpool, FolderCountMemory *memory)
+{
+    constexpr qint64 kTrustNs = 1'000'000'000;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        if (memory)
+            *memory = FolderCountMemory();
+        return 0;
+    }
+    const qint64 now = wallClockNs();
+    const bool trusting = memory && now >= memory->checkedNs && now - memory->checkedNs < kTrustNs;
+    std::vector<quint64> counted;
+    const int fd = ::dirfd(dir);
+    int count = 0;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        if (!isJobFileName(QFile::decodeName(entry->d_name), printSpool))
+            continue;
+        const quint64 key = countKey(entry->d_name, quint64(entry->d_ino));
+        if (trusting && entry->d_type == DT_REG
+            && std::binary_search(memory->counted.begin(), memory->counted.end(), key)) {
+            counted.push_back(key);
+            ++count;
+            continue;
+        }
+        // The same test as the listing's.
+        struct stat status;
+        if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)
+            || ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
+            continue;
+        ++count;
+        // A link is looked at every time: its entry's inode is not its file's.
+        if (memory && entry->d_type == DT_REG && status.st_ino == entry->d_ino)
+            counted.push_back(key);
+    }
+    ::closedir(dir);
+    if (memory) {
+        if (counted.size() > FolderCountMemory::kMostKeys) {
+            *memory = FolderCountMemory();
+        } else {
+            std::sort(counted.begin(), counted.end());
+            memory->counted.swap(counted);
+            if (!trusting)
+                memory->checkedNs = now;
+        }
+    }
+    return count;
+}
+
 void setWorkspaceCaching(bool enabled)
 {
     gCaching.store(enabled);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include <QtGlobal>
 
@@ -69,6 +70,22 @@ using KnownReadable = std::function<bool(const QString &name, const FileIdentity
 // cannot be opened has none.
 QList<JobFileEntry> jobFilesInFolder(
     const QString &folder, bool printSpool, const KnownReadable &knownReadable = KnownReadable());
+
+// What one count of a folder keeps for the next: a sorted key (of name and inode) of each plain
+// file it counted, at most kMostKeys of them.
+struct FolderCountMemory
+{
+    static constexpr size_t kMostKeys = 65536;
+    std::vector<quint64> counted;
+    qint64 checkedNs = 0; // when every entry was last looked at in full
+};
+
+// The number of entries `jobFilesInFolder` would list. A plain file counted before under the same
+// name and inode is taken as it was, without looking at it again, for up to a second after a
+// count that looked at every entry (a file made unreadable in place counts that long); so a
+// folder of many kept jobs costs about one directory read. A folder of more files than the
+// memory keeps, or a count without `memory`, looks at every entry.
+int jobFileCountInFolder(const QString &folder, bool printSpool, FolderCountMemory *memory = nullptr);
 
 // Keeping what was read between calls; on by default. Off, every listing reads every file and
 // the whole log, and leaves what was kept as it was.

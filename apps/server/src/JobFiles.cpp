@@ -734,14 +734,14 @@ QByteArrayList queueJobTexts(
 int jobFileCount(const QDir &workspace, const QString &relativeFolder)
 {
     const bool printSpool = relativeFolder.startsWith(QLatin1String("print-spool/"));
-    const QString queue = printSpool ? printSpoolQueueName() : automationQueueName();
-    const QString state = relativeFolder.section(QLatin1Char('/'), -1);
     const QString path = workspace.filePath(relativeFolder);
-    // The state's counts never wait behind a listing that reads the folder's files: its entries
-    // alone tell the count.
-    bool busy = false;
-    const QList<CachedJob> files = folderJobs(path, queue, state, false, &busy);
-    return int(busy ? jobFilesInFolder(path, printSpool).size() : files.size());
+    if (!workspaceCaching())
+        return jobFileCountInFolder(path, printSpool);
+    // Counted apart from the listings: a count reads no file, and never waits behind a listing.
+    static std::mutex mutex;
+    static QHash<QString, FolderCountMemory> memories;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return jobFileCountInFolder(path, printSpool, &memories[path]);
 }
 
 QJsonArray incomingJobs(const QDir &workspace)

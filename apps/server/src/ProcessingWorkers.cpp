@@ -283,6 +283,9 @@ struct RenderOutcome
     bool stop = false; // the server is stopping: no further job is started
 };
 
+// How much lower a render runs than the server (nice(2) steps).
+constexpr int kRenderNiceness = 5;
+
 // One child per core: the renders of a pass take the machine, not one core of it.
 int renderThreadsFor(int jobs)
 {
@@ -646,11 +649,14 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         // a job that the next run finds unspooled and renders again. A server that died
         // before the child could ask for that is noticed through the parent's id.
         // In a process group of its own, ended whole, so that nothing it started spools on.
+        // Below the server's priority: renders take the cores the server leaves, and a busy
+        // machine still answers the REST API and runs the claims and dispatches first.
         const pid_t server = ::getpid();
         talv::process::startInOwnProcessGroup(&batch, [server] {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != server)
                 ::_exit(127);
+            [[maybe_unused]] const int niceness = ::nice(kRenderNiceness);
         });
         batch.start(program, {QStringLiteral("--automation-job"), path, QStringLiteral("--output"), output,
                               QStringLiteral("--file-spool-dir"), spoolIncoming});

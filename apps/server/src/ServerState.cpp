@@ -10,6 +10,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+
 namespace talv {
 namespace server {
 
@@ -156,7 +161,9 @@ QJsonObject queueState(const QDir &workspace, const QString &tree)
     return counts;
 }
 
-QJsonObject serverState(const QString &workspace, const QString &mode)
+namespace {
+
+QJsonObject freshServerState(const QString &workspace, const QString &mode)
 {
     const QDir dir(workspace);
     QString root = workspace;
@@ -187,6 +194,64 @@ QJsonObject serverState(const QString &workspace, const QString &mode)
     return state;
 }
 
+// One computation of a state for the callers that ask at once. A caller takes the result of a
+// computation that began after it asked (so it counts what the caller did before), shared with
+// every caller that asked meanwhile: under many submissions the folders are counted a few times,
+// not once per submission on threads that all compete for them.
+struct SharedStates
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool running = false;
+    quint64 started = 0;
+    quint64 done = 0;
+    int inside = 0; // callers between their ask and their answer
+    QJsonObject state; // kept only while a caller may still take it
+};
+
+// The one T of a key (a workspace's) for the life of the process.
+template<typename T>
+T &entryOf(const QString &key)
+{
+    static std::mutex mutex;
+    static std::map<QString, std::unique_ptr<T>> entries;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::unique_ptr<T> &entry = entries[key];
+    if (!entry)
+        entry = std::make_unique<T>();
+    return *entry;
+}
+
+} // namespace
+
+QJsonObject serverState(const QString &workspace, const QString &mode)
+{
+    SharedStates &shared = entryOf<SharedStates>(workspace + QLatin1Char('\n') + mode);
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    const quint64 wanted = shared.started + 1;
+    ++shared.inside;
+    while (shared.done < wanted) {
+        if (shared.running) {
+            shared.finished.wait(lock);
+            continue;
+        }
+        shared.running = true;
+        const quint64 number = ++shared.started;
+        lock.unlock();
+        QJsonObject state = freshServerState(workspace, mode);
+        lock.lock();
+        shared.state = std::move(state);
+        shared.done = number;
+        shared.running = false;
+        shared.finished.notify_all();
+    }
+    QJsonObject state = shared.state;
+    // A state can list every incoming job: none is kept once no one may take it.
+    if (--shared.inside == 0)
+        shared.state = QJsonObject();
+    return state;
+}
+
 QString stateFilePath(const QString &workspace)
 {
     return QDir(workspace).filePath(QStringLiteral("server-state.json"));
@@ -197,14 +262,70 @@ QByteArray stateDocumentText(const QJsonObject &state)
     return QJsonDocument(state).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// The writes of one state file in this process. Writers that come while one writes wait for it
+// and then the newest of them writes for all: a later snapshot replaces an earlier one anyway,
+// and no writer polls the file's temporary name, which another writer holds meanwhile.
+struct StateFileWrites
+{
+    std::mutex mutex;
+    std::condition_variable written;
+    bool writing = false;
+    quint64 lastTicket = 0;
+    quint64 pendingTicket = 0;
+    QByteArray pendingText;
+    bool pendingSynced = false;
+    quint64 writtenTicket = 0; // the newest snapshot a write was tried for
+    quint64 placedTicket = 0; // the newest snapshot in place
+    QString failure; // why the last write that failed did
+};
+
+} // namespace
+
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error, StateSync sync)
 {
-    return writeFileAtomically(stateFilePath(workspace), stateDocumentText(state), error,
-                               QStringLiteral("could not write server state file."),
-                               QStringLiteral("could not write server state data."),
-                               QStringLiteral("could not finalize server state file."),
-                               sync == StateSync::Synced ? talv::plugins::DurableSync::Synced
-                                                         : talv::plugins::DurableSync::Unsynced);
+    const QString path = stateFilePath(workspace);
+    StateFileWrites &writes = entryOf<StateFileWrites>(path);
+    const QByteArray text = stateDocumentText(state);
+    std::unique_lock<std::mutex> lock(writes.mutex);
+    const quint64 ticket = ++writes.lastTicket;
+    writes.pendingTicket = ticket;
+    writes.pendingText = text;
+    writes.pendingSynced = writes.pendingSynced || sync == StateSync::Synced;
+    while (writes.writtenTicket < ticket) {
+        if (writes.writing) {
+            writes.written.wait(lock);
+            continue;
+        }
+        // This writer's snapshot, or a later one that takes its place.
+        const quint64 taken = writes.pendingTicket;
+        const QByteArray content = std::move(writes.pendingText);
+        const bool synced = writes.pendingSynced;
+        writes.pendingText.clear();
+        writes.pendingSynced = false;
+        writes.writing = true;
+        lock.unlock();
+        QString failure;
+        const bool ok = writeFileAtomically(path, content, &failure,
+                                            QStringLiteral("could not write server state file."),
+                                            QStringLiteral("could not write server state data."),
+                                            QStringLiteral("could not finalize server state file."),
+                                            synced ? talv::plugins::DurableSync::Synced
+                                                   : talv::plugins::DurableSync::Unsynced);
+        lock.lock();
+        writes.writing = false;
+        writes.writtenTicket = taken;
+        if (ok)
+            writes.placedTicket = taken;
+        else
+            writes.failure = failure;
+        writes.written.notify_all();
+    }
+    if (writes.placedTicket >= ticket)
+        return true;
+    setError(error, writes.failure);
+    return false;
 }
 
 } // namespace server

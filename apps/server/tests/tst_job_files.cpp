@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -533,6 +534,67 @@ private slots:
     // is read anew, a small one beside it is still kept, and a change to either shows.
     // A large folder is read on several threads: every job, odd files among them, is listed in
     // name order as the one-file road reads it.
+    // A count keeps what it saw for the next one; whatever changes between two counts, each
+    // equals what a listing of the folder finds.
+    void countsAgreeWithTheListing()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString incoming = ws + QStringLiteral("/automation/incoming");
+        const QString spool = ws + QStringLiteral("/print-spool/incoming");
+        const auto check = [&](const char *step) {
+            const QJsonArray jobs = incomingJobs(QDir(ws));
+            int automation = 0;
+            for (const QJsonValue &job : jobs)
+                automation += job.toObject().value(QStringLiteral("queue")).toString() == QLatin1String("automation");
+            // Twice: the second count takes what the first kept.
+            for (int i = 0; i < 2; ++i) {
+                if (jobFileCount(QDir(ws), QStringLiteral("automation/incoming")) != automation
+                    || jobFileCount(QDir(ws), QStringLiteral("print-spool/incoming")) != jobs.size() - automation)
+                    return QByteArray(step);
+            }
+            return QByteArray();
+        };
+        const auto file = [&incoming](const QString &name) -> QString { return incoming + QLatin1Char('/') + name; };
+        for (int i = 0; i < 40; ++i)
+            writeJson(file(QStringLiteral("j%1.json").arg(i)), QJsonObject{{QStringLiteral("jobId"), i}});
+        writeBytes(file(QStringLiteral(".hidden.json")), "{}");
+        writeBytes(file(QStringLiteral("j1.json.tmp")), "{");
+        QDir(incoming).mkdir(QStringLiteral("folder.json"));
+        QVERIFY(QFile::link(file(QStringLiteral("j2.json")), file(QStringLiteral("link.json"))));
+        QVERIFY(QFile::link(file(QStringLiteral("folder.json")), file(QStringLiteral("link-to-folder.json"))));
+        QVERIFY(QFile::link(file(QStringLiteral("gone.json")), file(QStringLiteral("dangling.json"))));
+        writeSpoolJob(spool, QStringLiteral("a.pdf"), "%PDF-1.4");
+        writeBytes(spool + QStringLiteral("/b.pdf"), "%PDF-1.4");
+        QCOMPARE(check("first"), QByteArray());
+
+        QVERIFY(QFile::remove(file(QStringLiteral("j3.json"))));
+        writeJson(file(QStringLiteral("new.json")), QJsonObject());
+        QCOMPARE(check("one gone, one new"), QByteArray());
+        // The same name, something else behind it.
+        QVERIFY(QFile::remove(file(QStringLiteral("j4.json"))));
+        QVERIFY(QDir(incoming).mkdir(QStringLiteral("j4.json")));
+        QVERIFY(QFile::remove(file(QStringLiteral("j5.json"))));
+        QVERIFY(QFile::link(file(QStringLiteral("folder.json")), file(QStringLiteral("j5.json"))));
+        QVERIFY(QFile::remove(file(QStringLiteral("j6.json"))));
+        QVERIFY(QFile::link(file(QStringLiteral("nowhere.json")), file(QStringLiteral("j6.json"))));
+        QCOMPARE(check("files replaced by a folder and links"), QByteArray());
+        writeJson(file(QStringLiteral("gone.json")), QJsonObject());
+        // Over a name counted before: another file under it.
+        QCOMPARE(std::rename(QFile::encodeName(file(QStringLiteral("j7.json"))).constData(),
+                             QFile::encodeName(file(QStringLiteral("j8.json"))).constData()),
+                 0);
+        QVERIFY(QDir(file(QStringLiteral("j4.json"))).removeRecursively());
+        writeJson(file(QStringLiteral("j4.json")), QJsonObject());
+        QVERIFY(QFile::link(spool + QStringLiteral("/a.pdf.job.json"), spool + QStringLiteral("/c.pdf.job.json")));
+        QCOMPARE(check("a link finds its file, a rename, a folder made a file again"), QByteArray());
+        QVERIFY(QDir(incoming).removeRecursively());
+        QCOMPARE(check("folder gone"), QByteArray());
+        QVERIFY(QDir().mkpath(incoming));
+        writeJson(file(QStringLiteral("j1.json")), QJsonObject());
+        QCOMPARE(check("folder made again"), QByteArray());
+    }
+
     void largeFolderListsAsEachFileReads()
     {
         QTemporaryDir dir;

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace talv::server;
 using namespace talv::server::test;
 
@@ -122,6 +126,42 @@ private slots:
         const QByteArray text = readBytes(stateFilePath(ws));
         QCOMPARE(text, stateDocumentText(state));
         QVERIFY(keysAscending(QJsonDocument::fromJson(text).object()));
+    }
+
+    // Many threads at once, as the submissions of many clients: each state counts the job its
+    // caller wrote before asking, and every write of the state lands whole.
+    void statesAskedAndWrittenAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        std::atomic<int> written{0};
+        std::atomic<int> failures{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 25; ++i) {
+                    writeJson(ws + QStringLiteral("/automation/incoming/t%1-%2.json").arg(t).arg(i), QJsonObject());
+                    const int before = ++written;
+                    QJsonObject state = serverState(ws, QStringLiteral("queue"));
+                    const int counted = state.value(QStringLiteral("queues")).toObject()
+                        .value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming")).toInt();
+                    state.insert(QStringLiteral("writer"), t * 100 + i);
+                    QString error;
+                    if (counted < before
+                        || !writeStateFile(ws, state, &error, i % 5 ? StateSync::Unsynced : StateSync::Synced))
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(failures.load(), 0);
+        const QJsonObject last = QJsonDocument::fromJson(readBytes(stateFilePath(ws))).object();
+        QVERIFY(last.contains(QStringLiteral("writer")));
+        QCOMPARE(QDir(ws).entryList({QStringLiteral(".server-state*")}, QDir::Hidden | QDir::Files), QStringList());
+        QCOMPARE(serverState(ws, QStringLiteral("queue")).value(QStringLiteral("queues")).toObject()
+                     .value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming")).toInt(),
+                 200);
     }
 
     void logLineKeysAndCoercion()

@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+
+#include <sys/resource.h>
 #include <QThread>
 
 #include <thread>
@@ -471,6 +475,26 @@ printf '%%PDF-1.4 stand-in\n' > "$4"
         // Handed back in the jobs' order.
         QCOMPARE(fieldOf(pass.result.value(QStringLiteral("renderedJobs")).toArray(), QStringLiteral("jobId")),
                  (QStringList{"J0", "J1", "J2"}));
+    }
+
+    // The renderer runs below the server, so that the server's own threads come first on a busy
+    // machine.
+    void rendersRunBelowTheServer()
+    {
+        const QString program = m_dir.filePath(QStringLiteral("batch-niceness"));
+        writeScript(program, R"(sed 's/.*) //' /proc/$$/stat | cut -d' ' -f17 > "$0.nice"
+printf '%%PDF-1.4 stand-in\n' > "$4"
+)");
+        renderJob(QStringLiteral("n.json"), {{"jobId", "N"}});
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        errno = 0;
+        const int own = ::getpriority(PRIO_PROCESS, 0);
+        QCOMPARE(errno, 0);
+        bool read = false;
+        const int render = QString::fromLatin1(readBytes(program + QStringLiteral(".nice"))).trimmed().toInt(&read);
+        QVERIFY(read);
+        QCOMPARE(render, std::min(19, own + 5));
     }
 
     // A render whose job was cancelled while it ran takes back its own spooled copy, and only

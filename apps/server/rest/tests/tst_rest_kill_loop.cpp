@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QtEndian>
@@ -131,6 +132,12 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
         QVERIFY(intake.stop());
     }
 
+    // A render killed with its server cannot remove its temporary records: they go to a folder
+    // of this test, not the machine's.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcessEnvironment environment = cups.environment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     const QStringList arguments{QStringLiteral("--workspace"), workspace.path(), QStringLiteral("--serve"),
                                 QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--watch-hotfolders"),
                                 QStringLiteral("--render-processing"), QStringLiteral("--dispatch-print-spool"),
@@ -146,7 +153,7 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
     QRandomGenerator random(seed);
     for (int kill = 0; kill < kKills; ++kill) {
         ServerProcess server;
-        QVERIFY(server.start(arguments, workspace.path(), cups.environment()));
+        QVERIFY(server.start(arguments, workspace.path(), environment));
         QThread::msleep(random.bounded(20, 401));
         server.stop(signalNumber);
     }
@@ -160,7 +167,7 @@ void TestRestKillLoop::killedServerNeverPrintsTwice()
     };
     const auto readyBefore = readyLines();
     ServerProcess server;
-    QVERIFY(server.start(arguments, workspace.path(), cups.environment()));
+    QVERIFY(server.start(arguments, workspace.path(), environment));
     QVERIFY(ServerProcess::waitFor([&] { return readyLines() > readyBefore; }));
     const auto settled = [&] {
         return jobFiles(workspace.filePath("automation/incoming")).isEmpty()
