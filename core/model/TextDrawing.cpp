@@ -48,9 +48,12 @@ struct Group
     QList<QPointF> positions;
 };
 
-// A glyph position as the painter hands it to the font engine: 26.6 fixed point, cut toward 0.
+// A glyph position as the painter hands it to the font engine: 26.6 fixed point, cut toward 0
+// (a position past what that holds is left as it is).
 double enginePosition(double value)
 {
+    if (!(std::abs(value) < 1 << 24))
+        return value;
     return int(value * 64.0) / 64.0;
 }
 
