@@ -8,6 +8,7 @@
 // CPU times beside them (all threads; the batch's as its child process's), as the machine may be
 // busy. Arguments pick a part of the table: "white" or "spot" for one kind of run, and record counts
 // (e.g. `bench_rip_package spot 1000`); none runs all four.
+// TALV_BENCH_KEEP_PLATES and TALV_BENCH_PLUGIN_DIR (below) compare the plates and times of two builds.
 #include "pluginhost/MainWindowExportLogger.h"
 #include "pluginhost/MainWindowPluginContext.h"
 #include "pluginhost/PluginManager.h"
@@ -137,8 +138,10 @@ double batchSeconds(const QString &dir, const QString &project, double *cpu)
 
 talv::plugins::IExportPlugin *exporter(talv::plugins::PluginManager &manager, const char *id)
 {
-    QList<talv::plugins::PluginManager::PluginInfo> entries
-        = manager.scanDirectory(QDir(QStringLiteral(TALV_BUILD_DIR "/lib/talv-quillmark/plugins")));
+    // TALV_BENCH_PLUGIN_DIR names another build's plug-ins, to time two builds in one run.
+    const QString folder = qEnvironmentVariable(
+        "TALV_BENCH_PLUGIN_DIR", QStringLiteral(TALV_BUILD_DIR "/lib/talv-quillmark/plugins"));
+    QList<talv::plugins::PluginManager::PluginInfo> entries = manager.scanDirectory(QDir(folder));
     for (talv::plugins::PluginManager::PluginInfo &entry : entries) {
         if (entry.manifest.id == QLatin1String(id) && manager.loadPlugin(entry))
             return talv::plugins::pluginInterface<talv::plugins::IExportPlugin>(entry.instance);

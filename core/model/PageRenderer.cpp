@@ -327,31 +327,47 @@ void PageRenderer::printPage(QPainter *painter) const
 
 void PageRenderer::printPage(QPainter *painter, int page) const
 {
+    if (painter)
+        visitPage(painter, page);
+}
+
+void PageRenderer::checkPage(int page) const
+{
+    visitPage(nullptr, page);
+}
+
+void PageRenderer::visitPage(QPainter *painter, int page) const
+{
     if (!mModel)
         return;
-    painter->save();
-    if (mPrintCropMarks)
-        paintCropMarks(painter);
+    if (painter) {
+        painter->save();
+        if (mPrintCropMarks)
+            paintCropMarks(painter);
+    }
 
     noteSourceProblem();
     QList<OutputProblem> problems;
     // The painter maps page points to its device here.
     DotGrid dotGrid;
-    if (mDotGridDpi > 0)
+    if (painter && mDotGridDpi > 0)
         dotGrid.dotsToWorld
             = QTransform::fromScale(72.0 / mDotGridDpi, 72.0 / mDotGridDpi) * painter->worldTransform();
 
     walk(page, page,
         [&](int item, int pos, int recordIndex, const merge::Record &record, const Variables &variables) {
             collectProblems(page, item, recordIndex, record, variables, &problems);
-            paintLabel(painter, pos % mNLabelsPerPage, record, variables, mDotGridDpi > 0 ? &dotGrid : nullptr);
+            if (painter)
+                paintLabel(
+                    painter, pos % mNLabelsPerPage, record, variables, mDotGridDpi > 0 ? &dotGrid : nullptr);
         });
 
     if (problems.isEmpty())
         mPageProblems.remove(page);
     else
         mPageProblems.insert(page, problems);
-    painter->restore();
+    if (painter)
+        painter->restore();
 }
 
 void PageRenderer::walk(int firstPage, int lastPage, const LabelVisit &visit) const

@@ -113,6 +113,9 @@ public:
     // labels and outlines, and leaves the painter's state as it found it.
     void printPage(QPainter *painter, int page) const;
     void printPage(QPainter *painter) const;
+    // Notes in problems() what printPage() notes for the page, without painting it: a run is
+    // checked before anything of it is written.
+    void checkPage(int page) const;
 
     void updateNPages();
 
@@ -178,6 +181,8 @@ private:
     void ensureWalkCache() const;
     void invalidate();
     void noteSourceProblem() const;
+    // Notes the page's problems, and paints it when a painter is given.
+    void visitPage(QPainter *painter, int page) const;
     void advanceVariables(Variables *variables, int item) const;
     void paintLabel(QPainter *painter, int slot, const merge::Record &record, const Variables &variables,
         const DotGrid *dotGrid) const;

@@ -24,7 +24,8 @@ constexpr double kPathGlyphPixels = 64.0;
 // Above this many glyphs in a run, finding the groups would cost more than it saves.
 constexpr int kMaxGroupedGlyphs = 1024;
 
-constexpr int kMaxKeptBoxes = 8192;
+// Outlines kept for one text (a few kilobytes each).
+constexpr int kMaxKeptGlyphs = 2048;
 
 // Device coordinates beyond which glyph boxes are not made (whole pixels fit an int far beyond).
 constexpr double kFarPixels = 1e8;
@@ -47,24 +48,43 @@ struct Group
     QList<QPointF> positions;
 };
 
+// A glyph position as the painter hands it to the font engine: 26.6 fixed point, cut toward 0
+// (a position past what that holds is left as it is).
+double enginePosition(double value)
+{
+    if (!(std::abs(value) < 1 << 24))
+        return value;
+    return int(value * 64.0) / 64.0;
+}
+
 } // namespace
 
-QRectF GlyphBoxes::box(const QRawFont &font, quint32 glyph)
+const GlyphBoxes::Glyph &GlyphBoxes::glyph(const QRawFont &font, quint32 glyph)
 {
     // One text asks for one family, weight and slant: the face, its style and size tell its fonts
     // apart.
     const QString key = font.familyName() + QLatin1Char('\n') + font.styleName() + QLatin1Char('\n')
         + QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('\n') + QString::number(font.weight())
         + QLatin1Char('\n') + QString::number(int(font.style())) + QLatin1Char('\n') + QString::number(glyph);
-    const auto found = mBoxes.constFind(key);
-    if (found != mBoxes.constEnd())
+    const auto found = mGlyphs.constFind(key);
+    if (found != mGlyphs.constEnd())
         return found.value();
-    const QPainterPath path = font.pathForGlyph(glyph);
-    const QRectF result = path.isEmpty() ? QRectF() : path.controlPointRect();
-    if (mBoxes.size() >= kMaxKeptBoxes)
-        mBoxes.clear();
-    mBoxes.insert(key, result);
-    return result;
+    Glyph result;
+    result.outline = font.pathForGlyph(glyph);
+    result.box = result.outline.isEmpty() ? QRectF() : result.outline.controlPointRect();
+    if (mGlyphs.size() >= kMaxKeptGlyphs)
+        mGlyphs.clear();
+    return mGlyphs.insert(key, result).value();
+}
+
+QRectF GlyphBoxes::box(const QRawFont &font, quint32 glyph)
+{
+    return this->glyph(font, glyph).box;
+}
+
+QPainterPath GlyphBoxes::outline(const QRawFont &font, quint32 glyph)
+{
+    return this->glyph(font, glyph).outline;
 }
 
 bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes)
@@ -164,8 +184,31 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
         layout.draw(painter, QPointF(0, 0));
         return false;
     }
-    for (const QGlyphRun &part : parts)
-        painter->drawGlyphRun(QPointF(0, 0), part);
+    // The raster engine fills a run of large glyphs as one path of their outlines, filled by the
+    // pen's brush: made here from the kept outlines, each glyph's moved to its place.
+    // Other hints or pens (the engine may turn antialiasing on for text, or fill a gradient in
+    // the glyphs' own box) are left to the engine.
+    const bool asOnePath = painter->testRenderHint(QPainter::Antialiasing)
+        && painter->pen().brush().style() == Qt::SolidPattern;
+    for (const QGlyphRun &part : parts) {
+        if (!asOnePath) {
+            painter->drawGlyphRun(QPointF(0, 0), part);
+            continue;
+        }
+        const QRawFont font = part.rawFont();
+        const QList<quint32> glyphs = part.glyphIndexes();
+        const QList<QPointF> positions = part.positions();
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (qsizetype j = 0; j < glyphs.size(); ++j) {
+            const QPainterPath outline = boxes->outline(font, glyphs.at(j));
+            if (!outline.isEmpty())
+                path.addPath(outline.translated(
+                    enginePosition(positions.at(j).x()), enginePosition(positions.at(j).y())));
+        }
+        if (!path.isEmpty())
+            painter->fillPath(path, painter->pen().brush());
+    }
     return true;
 }
 

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 using namespace talv::plugins;
@@ -62,12 +61,11 @@ bool PdfExportPlugin::exportLabels(
     partial.close();
 
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial.fileName());
-        printer.setColorMode(QPrinter::Color);
+        // On the machine's cores, as talv-label-batch writes the run: the same pages, in parts
+        // joined in page order (one thread prints onto a PDF printer).
         QString printError;
-        if (!renderer.print(&printer, &printError)) {
+        if (!renderer.printPdf(partial.fileName(), quorvel::model::PageRenderer::pdfThreadsFor(renderer.nPages()),
+                &printError)) {
             log().error(QStringLiteral("PDF export failed: %1").arg(printError));
             return false;
         }

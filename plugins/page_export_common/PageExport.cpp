@@ -101,10 +101,11 @@ QList<quorvel::model::OutputProblem> PageExport::runProblems(
     quorvel::model::LabelRun::fromOptions(options).applyTo(renderer);
     if (isEmptyRun(renderer))
         return problemsOfEmptyRun(renderer);
-    // Only the checks are wanted, not the pixels: the page falls outside a one-pixel surface.
-    QImage scratch(1, 1, QImage::Format_ARGB32);
+    // Only the checks are wanted, not the pixels: nothing is drawn (drawing every label on the
+    // calling thread costs about what the batch costs, and leaves that thread's fonts in a state
+    // that draws glyph edges unlike every other thread's).
     for (int page = 0; page < renderer.nPages(); ++page)
-        paintPage(renderer, page, &scratch, 1.0);
+        renderer.checkPage(page);
     return renderer.problems();
 }
 

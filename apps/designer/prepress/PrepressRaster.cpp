@@ -268,11 +268,14 @@ QImage spotPlate(const Model &model, const SpotColor &spot, const QSize &size, i
 
 QImage labelArea(const Model &model, const QSize &size, int dpi)
 {
-    QImage layer = transparentLayer(size);
-    if (layer.isNull())
+    // Drawn as coverage alone: the raster engine fills a one-byte Alpha8 image with the alpha it
+    // gives an ARGB32 layer, in a quarter of the memory (a page at 600 dpi is 140 MB as ARGB32).
+    QImage area(size, QImage::Format_Alpha8);
+    if (area.isNull())
         return QImage();
+    area.fill(0);
     if (const Frame *frame = model.frame(QStringLiteral("0"))) {
-        QPainter painter(&layer);
+        QPainter painter(&area);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.scale(dpi / 72.0, dpi / 72.0);
         const QPainterPath shape = frame->clipPath();
@@ -281,7 +284,9 @@ QImage labelArea(const Model &model, const QSize &size, int dpi)
             painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
         painter.end();
     }
-    return coverageOf(layer);
+    // The same bytes, read as grey.
+    area.reinterpretAsFormat(QImage::Format_Grayscale8);
+    return area;
 }
 
 } // namespace quorvel::model::prepress

@@ -49,6 +49,33 @@ bool inkedSpan(const QRgb *row, int width, int *first, int *last)
     return true;
 }
 
+// The part of a label's layer where an object can leave ink, the layer's own rectangle when
+// it may draw anywhere on the label. A text object (the one kind with text of its own) draws
+// only inside its box (its glyphs lie inside it, or they are clipped to it), its shadow inside
+// the box moved by the shadow's offset; antialiased edges reach into the pixels either side.
+// `toLayer` maps design points to the layer's pixels.
+QRect inkBounds(const ModelObject &object, const QTransform &toLayer, const QSize &layer)
+{
+    const QRect whole(QPoint(0, 0), layer);
+    // Asked of the object, not cast: a plug-in and its host each hold the object classes.
+    if (!object.canText())
+        return whole;
+    const Region extent = object.getExtent();
+    QRectF design(QPointF(extent.x1().pt(), extent.y1().pt()), QPointF(extent.x2().pt(), extent.y2().pt()));
+    if (object.shadow())
+        design |= design.translated(object.shadowX().pt(), object.shadowY().pt());
+    const QRectF pixels = toLayer.mapRect(design);
+    // Far off the layer (or not a number): nothing is gained, the whole layer is read.
+    constexpr double far = 1e7;
+    if (!(std::abs(pixels.left()) < far && std::abs(pixels.right()) < far && std::abs(pixels.top()) < far
+            && std::abs(pixels.bottom()) < far))
+        return whole;
+    constexpr int edge = 2;
+    return QRect(QPoint(int(std::floor(pixels.left())) - edge, int(std::floor(pixels.top())) - edge),
+        QPoint(int(std::ceil(pixels.right())) + edge, int(std::ceil(pixels.bottom())) + edge))
+        .intersected(whole);
+}
+
 } // namespace
 
 SheetPlates::Painter::Painter(const Model &document, const LabelRun &run)
@@ -108,8 +135,10 @@ SheetPlates::SheetPlates(const Model &model, const LabelRun &run, const QSizeF &
     }
     if (const Frame *frame = model.frame(QStringLiteral("0"))) {
         const QRectF shape = frame->clipPath().boundingRect();
-        for (const Point &origin : frame->getOrigins())
+        for (const Point &origin : frame->getOrigins()) {
             mLabelBounds.append(shape.translated(origin.x().pt(), origin.y().pt()));
+            mLabelOrigins.append(QPointF(origin.x().pt(), origin.y().pt()));
+        }
     }
 
     // Sheets whose labels sit in the same positions and are all alike have one plate.
@@ -215,20 +244,31 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     }
     const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
     const QRect area = box.intersected(QRect(QPoint(0, 0), mPageSize));
+    // A design point prints at the label's origin plus the design transform of it.
+    const double scale = mDpi / 72.0;
+    const QPointF origin = mLabelOrigins.at(label.slot);
+    const QTransform toLayer = PageRenderer::designTransform(painter.mDocument, painter.mRenderer.printReverse())
+        * QTransform::fromTranslate(origin.x(), origin.y())
+        * QTransform(scale, 0, 0, scale, -box.left(), -box.top());
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
             continue;
         drawing.drawOnto(*object, &layer, mDpi);
-        for (int y = 0; y < box.height(); ++y) {
+        // Rows and columns where the object cannot have drawn are not read: most of a label's
+        // layer is far from a text.
+        const QRect reach = inkBounds(*object, toLayer, box.size());
+        for (int y = reach.top(); y <= reach.bottom(); ++y) {
             // Most rows hold no ink, and text only part of the rest: only the inked span of a
             // row is laid in and cleared.
             const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
             int first = 0;
             int last = 0;
-            if (!inkedSpan(row, box.width(), &first, &last))
+            if (!inkedSpan(row + reach.left(), reach.width(), &first, &last))
                 continue;
+            first += reach.left();
+            last += reach.left();
             const int sheetY = box.top() + y;
             const int from = qMax(box.left() + first, area.left());
             const int to = qMin(box.left() + last, area.right());
@@ -241,11 +281,24 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
                     *any |= v;
                     out[x] = qMax(out[x], v);
                 }
+                noteWritten(painter, sheetY, from, to);
             }
             std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + first, 0, size_t(last - first + 1) * sizeof(QRgb));
         }
     }
     return true;
+}
+
+void SheetPlates::noteWritten(Painter &painter, int y, int first, int last)
+{
+    Painter::Written &row = painter.mWritten[size_t(y)];
+    if (row.first > row.last) {
+        row.first = first;
+        row.last = last;
+        return;
+    }
+    row.first = qMin(row.first, first);
+    row.last = qMax(row.last, last);
 }
 
 QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCoverage) const
@@ -255,13 +308,24 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
     if (!isValid())
         return QImage();
     // The painter's sheet is used again when the plate it last returned has gone: a fresh
-    // page-sized image costs more in new memory than in drawing.
+    // page-sized image costs more in new memory than in drawing, and clearing what the last
+    // plate wrote less than clearing the page (mostly no ink).
     QImage &plate = painter.mSheet;
-    if (plate.size() != mPageSize)
+    if (plate.size() != mPageSize) {
         plate = QImage(mPageSize, QImage::Format_Grayscale8);
-    if (plate.isNull())
-        return QImage();
-    plate.fill(0);
+        if (plate.isNull())
+            return QImage();
+        plate.fill(0);
+        painter.mWritten.assign(size_t(mPageSize.height()), Painter::Written());
+    } else {
+        for (int y = 0; y < mPageSize.height(); ++y) {
+            Painter::Written &row = painter.mWritten[size_t(y)];
+            if (row.first > row.last)
+                continue;
+            std::memset(plate.scanLine(y) + row.first, 0, size_t(row.last - row.first + 1));
+            row = Painter::Written();
+        }
+    }
     if (painter.mDotsPerMetre > 0) {
         plate.setDotsPerMeterX(painter.mDotsPerMetre);
         plate.setDotsPerMeterY(painter.mDotsPerMetre);
@@ -298,6 +362,7 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
                 any |= v;
                 out[x] = qMax(out[x], v);
             }
+            noteWritten(painter, y, area.left(), area.right());
         }
     }
     if (hasCoverage)

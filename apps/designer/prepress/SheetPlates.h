@@ -7,12 +7,14 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QSizeF>
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 namespace quorvel::model {
 
@@ -84,6 +86,14 @@ public:
         // Plates of labels that are alike on every sheet, by ink and position.
         QHash<quint64, LabelPlate> mAlike;
         QImage mSheet;
+        // The columns of each of the sheet's rows that the last plate wrote (first > last where it
+        // wrote none): only they are cleared for the next plate.
+        struct Written
+        {
+            int first = 0;
+            int last = -1;
+        };
+        std::vector<Written> mWritten;
         // Transparent layers a label's objects are drawn on, by size, kept clear between uses.
         QHash<quint64, QImage> mLayers;
         int mDotsPerMetre = 0;
@@ -109,6 +119,7 @@ private:
     QRect labelBox(const Ink &ink, const PageRenderer::Label &label) const;
     bool laySpotLabel(Painter &painter, const Ink &ink, const PageRenderer::Label &label, QImage *plate,
         uchar *any) const;
+    static void noteWritten(Painter &painter, int y, int first, int last);
 
     QSize mPageSize;
     int mDpi = 0;
@@ -116,6 +127,7 @@ private:
     QList<QList<PageRenderer::Label>> mSheets;
     QList<QVector<int>> mSameAs; // per ink, per sheet
     QList<QRectF> mLabelBounds; // per position: the label's shape on the page, in points
+    QList<QPointF> mLabelOrigins; // per position: the label's origin on the page, in points
     QImage mLabelArea;
     LabelRun mRun;
 };

@@ -148,6 +148,7 @@ private slots:
     void masksRegisterWithEveryPayloadSheet();
     void everySheetHasItsPlates_data();
     void everySheetHasItsPlates();
+    void spotPlatesAreEachObjectDrawnAlone_data();
     void spotPlatesAreEachObjectDrawnAlone();
 
 private:
@@ -785,8 +786,27 @@ void RipPackageTest::everySheetHasItsPlates()
 // highest coverage of either object drawn alone as the page renderer prints each label, at the
 // tint. Labels are drawn one after another on shared layers: ink left from one object or label,
 // or laid one place off, shows here.
+void RipPackageTest::spotPlatesAreEachObjectDrawnAlone_data()
+{
+    // How the two texts lie (each label's layer is read only where a text can have drawn), and
+    // on how many threads the plates are drawn: a thread's glyph edges must not depend on what
+    // the export did on it before. Several threads come first: once the same text has been laid
+    // out on the calling thread at the plates' sizes, its glyph edges no longer show that.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("threads");
+    for (const QByteArray &threads : { QByteArray("2"), QByteArray("5"), QByteArray("1") }) {
+        const QByteArray on = ", " + threads + (threads == "1" ? " thread" : " threads");
+        QTest::newRow(QByteArray("two texts" + on).constData()) << 0 << threads;
+        QTest::newRow(QByteArray("turned texts with shadows" + on).constData()) << 1 << threads;
+        QTest::newRow(QByteArray("texts past their boxes" + on).constData()) << 2 << threads;
+        QTest::newRow(QByteArray("turned document" + on).constData()) << 3 << threads;
+    }
+}
+
 void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
 {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, threads);
     auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(8));
     const quorvel::model::SpotColor gold = spot("", "Gold", 60, QColor(212, 175, 55));
     quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
@@ -796,14 +816,35 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
         = addText(*model, mm(4).pt(), mm(6).pt(), QStringLiteral("x${name}x"));
     over->setFontSize(18);
     over->setTextColorNode(spotNode(gold));
+    if (kind == 1) {
+        // Rising to the right, well inside the labels.
+        name->setPosition(mm(2), mm(8));
+        over->setPosition(mm(4), mm(11));
+        for (quorvel::model::ModelTextObject *text : { name, over }) {
+            text->rotate(-25);
+            text->setShadow(true);
+            text->setShadowX(mm(3));
+            text->setShadowY(mm(1.5));
+            text->setShadowOpacity(0.5);
+        }
+        name->setShadowColorNode(spotNode(gold));
+    } else if (kind == 2) {
+        // Glyphs beyond their boxes are clipped to them.
+        name->setSize(mm(7), mm(4));
+        over->setText(QStringLiteral("${name} ${name} ${name} ${name}"));
+        over->setSize(mm(12), mm(3));
+    } else if (kind == 3) {
+        model->setRotate(true);
+        name->setPosition(mm(2), mm(20));
+    }
     const QString payload = renderPayload(*model, dir->filePath(QStringLiteral("render/spots.pdf")));
     QVERIFY(!payload.isEmpty());
     host->takeLines();
     const int dpi = 300;
     const QString out = dir->filePath(QStringLiteral("pkg/spots.job.json"));
-    // On the thread that draws the expected plates: one thread still draws label after label on
-    // the same layers.
-    qputenv("TALV_EXPORT_THREADS", "1");
+    // One thread draws label after label on the same layers, on the thread that draws the
+    // expected plates; more threads draw them on the pool's.
+    qputenv("TALV_EXPORT_THREADS", threads);
     const bool exported = host->exporter->exportDocument(
         *model, settingsWith({ { "inputPath", payload } }, dpi, pageSizeMm(*model)), out);
     qunsetenv("TALV_EXPORT_THREADS");

@@ -2,10 +2,15 @@
 // from the objects that carry them.
 #include "PrepressTestDocuments.h"
 
+#include "prepress/PrepressRaster_p.h"
 #include "prepress/SeparationRenderer.h"
 
 #include "model/ModelTextObject.h"
+#include "templates/FrameCd.h"
+#include "templates/FrameEllipse.h"
+#include "templates/Frame.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -32,6 +37,8 @@ private slots:
     void safeFilePart();
     void sheetSeparationsHoldEveryLabel();
     void printedLabelSeparationsOfATurnedDocument();
+    void labelAreaIsTheShapesCoverage_data();
+    void labelAreaIsTheShapesCoverage();
 };
 
 void SeparationRendererTest::rasterSize_data()
@@ -270,6 +277,85 @@ void SeparationRendererTest::printedLabelSeparationsOfATurnedDocument()
 
     QVERIFY(SeparationRenderer::renderPrintedLabelSeparations(*model, {}, 254).isEmpty());
     QVERIFY(SeparationRenderer::renderPrintedLabelSeparations(Model(), spots, 254).isEmpty());
+}
+
+namespace {
+
+Template shapeSheet(const Frame &frame, double wMm, double hMm)
+{
+    Template tmplate(QStringLiteral("Test"), QStringLiteral("Shape"), QStringLiteral("labels"),
+        QStringLiteral("other"), mm(wMm), mm(hMm), pt(0));
+    std::unique_ptr<Frame> copy(frame.clone());
+    copy->addLayout(Layout(2, 1, mm(3.3), mm(2.2), mm(wMm / 2), mm(0)));
+    tmplate.addFrame(*copy);
+    return tmplate;
+}
+
+Template areaSheet(int kind)
+{
+    switch (kind) {
+    case 0:
+        return offsetSheet(30.3, 20.1, 3, 2, 4.1, 10.2, 20.3);
+    case 1:
+        return offsetSheet(30.3, 20.1, 3, 2, 4.1, 10.2, 20.3, 1.5);
+    case 2:
+        return offsetSheet(99.1, 57, 2, 2, 2.5, 4.65, 6, 1.5);
+    case 3:
+        return shapeSheet(FrameEllipse(mm(33.3), mm(21.7), pt(0), QStringLiteral("0")), 80, 30);
+    default:
+        return shapeSheet(FrameCd(mm(20), mm(6), mm(0), mm(0), pt(0), QStringLiteral("0")), 90, 45);
+    }
+}
+
+} // namespace
+
+void SeparationRendererTest::labelAreaIsTheShapesCoverage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("square labels, 300 dpi") << 0 << 300;
+    QTest::newRow("rounded labels, 600 dpi") << 1 << 600;
+    QTest::newRow("rounded labels, 203 dpi") << 2 << 203;
+    QTest::newRow("ellipses, 300 dpi") << 3 << 300;
+    QTest::newRow("discs with a hole, 254 dpi") << 4 << 254;
+}
+
+void SeparationRendererTest::labelAreaIsTheShapesCoverage()
+{
+    // What ink the label shapes let through: the alpha of the shapes filled antialiased, as an
+    // ARGB32 layer holds it.
+    QFETCH(int, kind);
+    QFETCH(int, dpi);
+    const Template sheet = areaSheet(kind);
+    auto model = document(sheet);
+    const Frame *frame = model->frame(QStringLiteral("0"));
+    QVERIFY(frame);
+    const QSize size = prepress::rasterSize(QSizeF(sheet.pageWidth().pt() / 2.83464566929,
+                                                  sheet.pageHeight().pt() / 2.83464566929), dpi);
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(dpi / 72.0, dpi / 72.0);
+    for (const Point &origin : frame->getOrigins())
+        painter.fillPath(frame->clipPath().translated(origin.x().pt(), origin.y().pt()), Qt::black);
+    painter.end();
+
+    const QImage area = prepress::labelArea(*model, size, dpi);
+    QCOMPARE(area.size(), size);
+    QCOMPARE(area.format(), QImage::Format_Grayscale8);
+    int differing = 0;
+    int partial = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb *expected = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        const uchar *got = area.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            differing += got[x] != qAlpha(expected[x]);
+            partial += got[x] > 0 && got[x] < 255;
+        }
+    }
+    QCOMPARE(differing, 0);
+    QVERIFY2(partial > 0, "the shapes have antialiased edges");
 }
 
 QTEST_MAIN(SeparationRendererTest)
