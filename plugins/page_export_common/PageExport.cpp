@@ -89,8 +89,7 @@ QString PageExport::pageFilePath(
 QList<quorvel::model::OutputProblem> PageExport::problemsOfEmptyRun(
     const quorvel::model::PageRenderer &renderer)
 {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    paintPage(renderer, 0, &scratch, 1.0);
+    renderer.checkPage(0);
     return renderer.problems();
 }
 
