@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -38,6 +39,16 @@ FileIdentity identityOf(const struct stat &status)
     identity.modifiedNs = nanoseconds(status.st_mtim);
     identity.changedNs = nanoseconds(status.st_ctim);
     return identity;
+}
+
+// The test an entry of a job's name must pass to count as a job, in every listing and count: a
+// regular file (links followed) that this process may read. `knownReadable` may vouch for the
+// reading of the regular file it is shown, so that the access is not asked again.
+bool isJobEntry(int folder, const char *name, struct stat *status,
+    const std::function<bool(const struct stat &)> &knownReadable = {})
+{
+    return ::fstatat(folder, name, status, 0) == 0 && S_ISREG(status->st_mode)
+        && ((knownReadable && knownReadable(*status)) || ::faccessat(folder, name, R_OK, 0) == 0);
 }
 
 } // namespace
@@ -109,12 +120,11 @@ QList<JobFileEntry> jobFilesInFolder(
         if (!isJobFileName(name, printSpool))
             continue;
         struct stat status;
-        if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+        if (!isJobEntry(fd, entry->d_name, &status, [&](const struct stat &regular) {
+                return knownReadable && knownReadable(name, identityOf(regular));
+            }))
             continue;
-        const FileIdentity identity = identityOf(status);
-        if (!(knownReadable && knownReadable(name, identity)) && ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
-            continue;
-        files.append(JobFileEntry { name, QByteArray(entry->d_name), identity });
+        files.append(JobFileEntry { name, QByteArray(entry->d_name), identityOf(status) });
     }
     ::closedir(dir);
     std::sort(files.begin(), files.end(),
@@ -160,10 +170,8 @@ int jobFileCountInFolder(const QString &folder, bool printSpool, FolderCountMemo
             ++count;
             continue;
         }
-        // The same test as the listing's.
         struct stat status;
-        if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)
-            || ::faccessat(fd, entry->d_name, R_OK, 0) != 0)
+        if (!isJobEntry(fd, entry->d_name, &status))
             continue;
         ++count;
         // A link is looked at every time: its entry's inode is not its file's.
