@@ -272,8 +272,7 @@ struct StateFileWrites
     std::mutex mutex;
     std::condition_variable written;
     bool writing = false;
-    quint64 lastTicket = 0;
-    quint64 pendingTicket = 0;
+    quint64 lastTicket = 0; // the newest snapshot given, the one pending when one is
     QByteArray pendingText;
     bool pendingSynced = false;
     quint64 writtenTicket = 0; // the newest snapshot a write was tried for
@@ -290,7 +289,6 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
     const QByteArray text = stateDocumentText(state);
     std::unique_lock<std::mutex> lock(writes.mutex);
     const quint64 ticket = ++writes.lastTicket;
-    writes.pendingTicket = ticket;
     writes.pendingText = text;
     writes.pendingSynced = writes.pendingSynced || sync == StateSync::Synced;
     while (writes.writtenTicket < ticket) {
@@ -299,7 +297,7 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
             continue;
         }
         // This writer's snapshot, or a later one that takes its place.
-        const quint64 taken = writes.pendingTicket;
+        const quint64 taken = writes.lastTicket;
         const QByteArray content = std::move(writes.pendingText);
         const bool synced = writes.pendingSynced;
         writes.pendingText.clear();
