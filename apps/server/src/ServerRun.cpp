@@ -476,6 +476,8 @@ int serverMain(int argc, char *argv[], const ServerExtensions &extensions)
         writeFailureLine(problem);
     // What renders of a killed run left half written: no living renderer holds them.
     talv::plugins::removeLeftoverTemporaries(QDir(workspace).filePath(QStringLiteral("rendered")), QString(), false);
+    // And what a run of an earlier version, killed while replacing its state file, left.
+    talv::plugins::removeLeftoverTemporaries(workspace, QStringLiteral("server-state.json"), true);
     const bool process = options.isSet(QStringLiteral("process-processing"));
     if (process && options.isSet(QStringLiteral("render-processing"))) {
         qWarning().noquote() << "Error: --process-processing and --render-processing are mutually exclusive.";

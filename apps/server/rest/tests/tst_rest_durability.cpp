@@ -29,7 +29,7 @@ private slots:
     void answeredWorkIsOnDisk_data();
     void answeredWorkIsOnDisk();
     void acceptedJobIsStoredReadable();
-    void leftoversOfKilledRendersGoAtStart();
+    void leftoversOfKilledRunsGoAtStart();
 };
 
 void TestRestDurability::answeredWorkIsOnDisk_data()
@@ -179,7 +179,7 @@ void TestRestDurability::acceptedJobIsStoredReadable()
 // A renderer killed with the server leaves its half-written temporary in rendered/, whatever
 // becomes of its job; the next server removes such leftovers as it starts, and only them: a
 // temporary that a living writer holds and files that merely end in ".tmp" stay.
-void TestRestDurability::leftoversOfKilledRendersGoAtStart()
+void TestRestDurability::leftoversOfKilledRunsGoAtStart()
 {
     TestWorkspace workspace;
     const QDir rendered(workspace.filePath("rendered"));
@@ -194,6 +194,11 @@ void TestRestDurability::leftoversOfKilledRendersGoAtStart()
     QString held;
     int heldFd = -1;
     QVERIFY(talv::plugins::createTemporarySibling(rendered.filePath("job-e.pdf"), false, &held, &heldFd));
+    // What a run of an earlier version, killed while it replaced its state file, left.
+    const QString stateLeftover = workspace.filePath(".server-state.json.0123456789.tmp");
+    QFile state(stateLeftover);
+    QVERIFY(state.open(QIODevice::WriteOnly) && state.write("{\"format\":") > 0);
+    state.close();
 
     RestServerProcess server;
     QVERIFY(server.start(workspace.path()));
@@ -201,6 +206,7 @@ void TestRestDurability::leftoversOfKilledRendersGoAtStart()
     ::close(heldFd);
     QCOMPARE(rendered.entryList(QDir::Files | QDir::Hidden, QDir::Name),
         (QStringList { "job-c.pdf.tmp", "job-d.pdf", QFileInfo(held).fileName(), "notes.tmp" }));
+    QVERIFY(!QFileInfo::exists(stateLeftover));
 }
 
 QTEST_GUILESS_MAIN(TestRestDurability)
