@@ -117,11 +117,8 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
         refuseJob(error, field, answer);
         return;
     }
-    QJsonObject state = serverState(input.workspace, QStringLiteral("queue"));
-    state.insert(QStringLiteral("queuedJob"), stored);
     QString recordError;
-    const bool recorded = writeStateFile(input.workspace, state, &recordError, StateSync::Unsynced)
-                          && appendJobLog(input.workspace, state, QStringLiteral("server.jobQueued"), &recordError);
+    const bool recorded = recordQueuedJob(input.workspace, stored, &recordError);
     answer->status = 201;
     answer->reason = QByteArrayLiteral("Created");
     answer->object = QJsonObject{

@@ -116,9 +116,9 @@ QList<JobFileEntry> jobFilesInFolder(
         return files;
     const int fd = ::dirfd(dir);
     while (const struct dirent *entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!isJobFileName(name, printSpool))
+        if (!isJobFileName(entry->d_name, printSpool))
             continue;
+        const QString name = QFile::decodeName(entry->d_name);
         struct stat status;
         if (!isJobEntry(fd, entry->d_name, &status, [&](const struct stat &regular) {
                 return knownReadable && knownReadable(name, identityOf(regular));
@@ -161,7 +161,7 @@ int jobFileCountInFolder(const QString &folder, bool printSpool, FolderCountMemo
     const int fd = ::dirfd(dir);
     int count = 0;
     while (const struct dirent *entry = ::readdir(dir)) {
-        if (!isJobFileName(QFile::decodeName(entry->d_name), printSpool))
+        if (!isJobFileName(entry->d_name, printSpool))
             continue;
         const quint64 key = countKey(entry->d_name, quint64(entry->d_ino));
         if (trusting && entry->d_type == DT_REG

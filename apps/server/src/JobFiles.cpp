@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -687,11 +688,20 @@ QString printSpoolQueueName()
 
 bool isJobFileName(const QString &fileName, bool printSpool)
 {
-    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('.')))
+    return isJobFileName(QFile::encodeName(fileName).constData(), printSpool);
+}
+
+bool isJobFileName(const char *nativeName, bool printSpool)
+{
+    // On the bytes: the marks are ASCII, which every name's encoding keeps as it is.
+    const std::string_view name(nativeName);
+    const auto endsWith = [&name](QLatin1String suffix) {
+        return name.size() >= size_t(suffix.size())
+            && name.compare(name.size() - size_t(suffix.size()), size_t(suffix.size()), suffix.data()) == 0;
+    };
+    if (name.empty() || name.front() == '.' || endsWith(kTemporarySuffix))
         return false;
-    if (fileName.endsWith(kTemporarySuffix))
-        return false;
-    return !printSpool || fileName.endsWith(kSidecarSuffix);
+    return !printSpool || endsWith(kSidecarSuffix);
 }
 
 QJsonObject jobObjectForFile(const QString &path, const QString &queue, const QString &state)

@@ -29,6 +29,8 @@ QString printSpoolQueueName();   // "printSpool"
 // True for a file name that counts as a job in a folder of that queue (print spool: a
 // "*.job.json" sidecar; automation: any non-hidden name); temporary "*.tmp" files never count.
 bool isJobFileName(const QString &fileName, bool printSpool);
+// The same for a name as the file system gives it.
+bool isJobFileName(const char *nativeName, bool printSpool);
 
 // Job objects of one state: the automation folder's jobs, then the print-spool sidecars,
 // each in file-name order (UTF-16 code units, case-sensitive).

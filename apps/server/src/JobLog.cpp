@@ -162,12 +162,18 @@ QJsonObject jobLogLine(const QJsonObject &state, const QString &eventType)
 bool appendJobLog(const QString &workspace, const QJsonObject &state, const QString &eventType,
                   QString *error)
 {
+    return appendJobLogLines(workspace, {jobLogLine(state, eventType)}, error);
+}
+
+bool appendJobLogLines(const QString &workspace, const QList<QJsonObject> &lines, QString *error)
+{
+    QByteArrayList texts;
+    for (const QJsonObject &line : lines)
+        texts.append(QJsonDocument(line).toJson(QJsonDocument::Compact));
     // The one appender of the logs that several programs write: a line that another writer left
-    // unfinished is ended first, so that it does not swallow this one.
+    // unfinished is ended first, so that it does not swallow these.
     bool opened = false;
-    if (!talv::plugins::appendLogLine(jobLogPath(workspace),
-                                      QJsonDocument(jobLogLine(state, eventType)).toJson(QJsonDocument::Compact),
-                                      nullptr, &opened)) {
+    if (!talv::plugins::appendLogLine(jobLogPath(workspace), texts.join('\n'), nullptr, &opened)) {
         setError(error, opened ? QStringLiteral("could not append job log entry.")
                                : QStringLiteral("could not write job log."));
         return false;

@@ -20,6 +20,8 @@ QJsonObject jobLogLine(const QJsonObject &state, const QString &eventType);
 
 bool appendJobLog(const QString &workspace, const QJsonObject &state, const QString &eventType,
                   QString *error);
+// Several lines in one write, in this order, none of another writer's between them.
+bool appendJobLogLines(const QString &workspace, const QList<QJsonObject> &lines, QString *error);
 
 // Every line of the log that holds a JSON object, oldest first. Lines that do not parse (a
 // line cut short by a full disk, a stray edit) are skipped and counted in `skippedLines`.

@@ -1,7 +1,14 @@
 #include "OperationRecord.h"
 
 #include "JobLog.h"
+#include "KeyedEntries.h"
 #include "ServerState.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace talv {
 namespace server {
@@ -17,7 +24,68 @@ bool touchedJobs(const QJsonObject &keys)
     return false;
 }
 
+// The submissions of one workspace that wait for their record. Tickets are given in order and
+// each recording takes every one that waits, so all tickets up to `recordedTicket` are done.
+struct QueuedRecords
+{
+    std::mutex mutex;
+    std::condition_variable recorded;
+    bool recording = false;
+    quint64 lastTicket = 0;
+    quint64 recordedTicket = 0;
+    std::vector<std::pair<quint64, QJsonObject>> waiting;
+    std::map<quint64, QString> failures; // of recorded tickets whose submitter has not looked yet
+};
+
+bool recordQueuedJobs(const QString &workspace, const std::vector<std::pair<quint64, QJsonObject>> &jobs,
+                      QString *error)
+{
+    QJsonObject state = serverState(workspace, QStringLiteral("queue"));
+    QList<QJsonObject> lines;
+    for (const auto &job : jobs) {
+        state.insert(QStringLiteral("queuedJob"), job.second);
+        lines.append(jobLogLine(state, QStringLiteral("server.jobQueued")));
+    }
+    return writeStateFile(workspace, state, error, StateSync::Unsynced)
+           && appendJobLogLines(workspace, lines, error);
+}
+
 } // namespace
+
+bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error)
+{
+    QueuedRecords &records = entryOf<QueuedRecords>(workspace);
+    std::unique_lock<std::mutex> lock(records.mutex);
+    const quint64 ticket = ++records.lastTicket;
+    records.waiting.emplace_back(ticket, stored);
+    while (records.recordedTicket < ticket) {
+        if (records.recording) {
+            records.recorded.wait(lock);
+            continue;
+        }
+        const std::vector<std::pair<quint64, QJsonObject>> jobs = std::move(records.waiting);
+        records.waiting.clear();
+        records.recording = true;
+        lock.unlock();
+        QString failure;
+        const bool ok = recordQueuedJobs(workspace, jobs, &failure);
+        lock.lock();
+        records.recording = false;
+        records.recordedTicket = jobs.back().first;
+        if (!ok) {
+            for (const auto &job : jobs)
+                records.failures[job.first] = failure;
+        }
+        records.recorded.notify_all();
+    }
+    const auto failed = records.failures.find(ticket);
+    if (failed == records.failures.end())
+        return true;
+    if (error)
+        *error = failed->second;
+    records.failures.erase(failed);
+    return false;
+}
 
 QString operationFailureText(const QJsonArray &errorJobs, const QString &error)
 {

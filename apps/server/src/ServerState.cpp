@@ -2,6 +2,7 @@
 
 #include "JobFiles.h"
 #include "JsonFiles.h"
+#include "KeyedEntries.h"
 #include "ServerTime.h"
 
 #include <talv/plugins/AutomationJobVerdict.h>
@@ -11,8 +12,6 @@
 #include <QJsonDocument>
 
 #include <condition_variable>
-#include <map>
-#include <memory>
 #include <mutex>
 
 namespace talv {
@@ -102,9 +101,11 @@ QString automationJobErrorCode(const QString &field)
     return QStringLiteral("automation_job_error");
 }
 
+namespace {
+
 // The rules of the one verdict (AutomationJobVerdict.h) that every road applies: the same table
 // gives the verdict its defaults and number ranges.
-QJsonObject automationJobSchema()
+QJsonObject schemaOfTheVerdict()
 {
     QJsonArray fields;
     QJsonArray required;
@@ -148,6 +149,15 @@ QJsonObject automationJobSchema()
     };
 }
 
+} // namespace
+
+QJsonObject automationJobSchema()
+{
+    // Made once: every state carries it.
+    static const QJsonObject schema = schemaOfTheVerdict();
+    return schema;
+}
+
 int queueFileCount(const QDir &workspace, const QString &relativeFolder)
 {
     return jobFileCount(workspace, relativeFolder);
@@ -162,6 +172,12 @@ QJsonObject queueState(const QDir &workspace, const QString &tree)
 }
 
 namespace {
+
+QJsonArray endpointList()
+{
+    static const QJsonArray endpoints = QJsonArray::fromStringList(serverEndpoints());
+    return endpoints;
+}
 
 QJsonObject freshServerState(const QString &workspace, const QString &mode)
 {
@@ -180,7 +196,7 @@ QJsonObject freshServerState(const QString &workspace, const QString &mode)
         {QStringLiteral("status"), QStringLiteral("ready")},
         {QStringLiteral("workspace"), dir.absolutePath()},
         {QStringLiteral("createdAt"), utcNow()},
-        {QStringLiteral("endpoints"), QJsonArray::fromStringList(serverEndpoints())},
+        {QStringLiteral("endpoints"), endpointList()},
         {QStringLiteral("automationJobSchema"), automationJobSchema()},
         {QStringLiteral("folders"), folders},
         {QStringLiteral("queues"),
@@ -208,19 +224,6 @@ struct SharedStates
     int inside = 0; // callers between their ask and their answer
     QJsonObject state; // kept only while a caller may still take it
 };
-
-// The one T of a key (a workspace's) for the life of the process.
-template<typename T>
-T &entryOf(const QString &key)
-{
-    static std::mutex mutex;
-    static std::map<QString, std::unique_ptr<T>> entries;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<T> &entry = entries[key];
-    if (!entry)
-        entry = std::make_unique<T>();
-    return *entry;
-}
 
 } // namespace
 

@@ -66,6 +66,37 @@ private slots:
         QCOMPARE(jobs.at(5).toObject().value(QStringLiteral("queue")).toString(), QStringLiteral("printSpool"));
     }
 
+    // The count reads names as the file system gives them, the listing as text: one rule.
+    void jobNamesAsBytesAndAsText_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("automation");
+        QTest::addColumn<bool>("printSpool");
+        QTest::newRow("job") << QByteArray("order-7.json") << true << false;
+        QTest::newRow("any name") << QByteArray("notes") << true << false;
+        QTest::newRow("sidecar") << QByteArray("a.pdf.job.json") << true << true;
+        QTest::newRow("suffix alone") << QByteArray("job.json") << true << false;
+        QTest::newRow("upper case suffix") << QByteArray("a.pdf.JOB.JSON") << true << false;
+        QTest::newRow("hidden") << QByteArray(".a.pdf.job.json") << false << false;
+        QTest::newRow("temporary") << QByteArray("a.pdf.job.json.tmp") << false << false;
+        QTest::newRow("temporary alone") << QByteArray(".tmp") << false << false;
+        QTest::newRow("tmp without dot") << QByteArray("tmp") << true << false;
+        QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.job.json") << true << true;
+        QTest::newRow("not UTF-8 temporary") << QByteArray("\xff.tmp") << false << false;
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xa9tiquette.job.json") << true << true;
+    }
+
+    void jobNamesAsBytesAndAsText()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, automation);
+        QFETCH(bool, printSpool);
+        QCOMPARE(isJobFileName(name.constData(), false), automation);
+        QCOMPARE(isJobFileName(name.constData(), true), printSpool);
+        QCOMPARE(isJobFileName(QFile::decodeName(name), false), automation);
+        QCOMPARE(isJobFileName(QFile::decodeName(name), true), printSpool);
+    }
+
     void copiedKeysAndSchedule_data()
     {
         QTest::addColumn<QJsonObject>("content");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +163,67 @@ private slots:
         QCOMPARE(serverState(ws, QStringLiteral("queue")).value(QStringLiteral("queues")).toObject()
                      .value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming")).toInt(),
                  200);
+    }
+
+    // Submissions at once share their state and their write, yet each has its own line, counted
+    // after its job was stored, and each learns whether its record failed.
+    void queuedJobsRecordedTogether()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        QFile::remove(jobLogPath(ws));
+        std::atomic<int> written{0};
+        std::atomic<int> failures{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 25; ++i) {
+                    const QString id = QStringLiteral("t%1-%2").arg(t).arg(i);
+                    writeJson(ws + QStringLiteral("/automation/incoming/%1.json").arg(id), QJsonObject());
+                    const QJsonObject stored{{QStringLiteral("jobId"), id}, {QStringLiteral("before"), ++written}};
+                    QString error;
+                    if (!recordQueuedJob(ws, stored, &error))
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(failures.load(), 0);
+
+        const QList<QByteArray> lines = readBytes(jobLogPath(ws)).trimmed().split('\n');
+        QCOMPARE(lines.size(), 200);
+        QSet<QString> ids;
+        for (const QByteArray &text : lines) {
+            const QJsonObject line = QJsonDocument::fromJson(text).object();
+            QCOMPARE(line.value(QStringLiteral("eventType")).toString(), QStringLiteral("server.jobQueued"));
+            const QJsonObject job = line.value(QStringLiteral("queuedJob")).toObject();
+            ids.insert(job.value(QStringLiteral("jobId")).toString());
+            const int counted = line.value(QStringLiteral("queues")).toObject().value(QStringLiteral("automation"))
+                                    .toObject().value(QStringLiteral("incoming")).toInt();
+            QVERIFY2(counted >= job.value(QStringLiteral("before")).toInt(), text.constData());
+        }
+        QCOMPARE(ids.size(), 200);
+        const QJsonObject state = QJsonDocument::fromJson(readBytes(stateFilePath(ws))).object();
+        QVERIFY(ids.contains(state.value(QStringLiteral("queuedJob")).toObject().value(QStringLiteral("jobId")).toString()));
+
+        // A log that cannot be written fails every submission that waited for it.
+        QFile::remove(jobLogPath(ws));
+        QVERIFY(QDir().mkpath(jobLogPath(ws) + QStringLiteral("/x")));
+        threads.clear();
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 5; ++i) {
+                    QString error;
+                    if (recordQueuedJob(ws, QJsonObject{{QStringLiteral("jobId"), t * 10 + i}}, &error)
+                        || error != QStringLiteral("could not write job log."))
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(failures.load(), 0);
     }
 
     void logLineKeysAndCoercion()

@@ -15,8 +15,8 @@
 namespace talv {
 namespace plugins {
 
-// Appends one line (a line feed is added) to a log of lines that several programs append to:
-// the job log, the audit trail. Under the log's lock, the look at its last byte and the write
+// Appends one line (a line feed is added; several lines may be given, joined by line feeds) to
+// a log of lines that several programs append to: the job log, the audit trail. Under the log's lock, the look at its last byte and the write
 // are one step: a line that another writer left unfinished (cut off by a full disk or a kill)
 // gets its end first, so that it cannot swallow this one, and two writers never split each
 // other's lines. Only a regular file (or none, which is made) is written. False with the reason
