@@ -286,12 +286,6 @@ struct RenderOutcome
 // How much lower a render runs than the server (nice(2) steps).
 constexpr int kRenderNiceness = 5;
 
-// One child per core: the renders of a pass take the machine, not one core of it.
-int renderThreadsFor(int jobs)
-{
-    return std::max(1, std::min(jobs, QThread::idealThreadCount()));
-}
-
 // Calls work(i) for every i below `count` on up to `threads` threads, in order of i as threads
 // come free; once a call returns false, no further one is started.
 void runInParallel(int count, int threads, const std::function<bool(int)> &work)
@@ -752,7 +746,7 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
             automationJobs.append(value.toObject());
     }
     std::vector<RenderOutcome> outcomes(static_cast<size_t>(automationJobs.size()));
-    runInParallel(int(automationJobs.size()), renderThreadsFor(int(automationJobs.size())), [&](int i) {
+    runInParallel(int(automationJobs.size()), std::min(int(automationJobs.size()), rendersAtOnce()), [&](int i) {
         if (ShutdownSignals::isStopRequested())
             return false;
         renderOne(automationJobs.at(i), &outcomes[size_t(i)]);
@@ -774,6 +768,13 @@ WorkerResult renderProcessingJobs(const QString &workspace, const QString &batch
         pass.movedJobs += outcome.movedJobs;
     }
     return finish();
+}
+
+int rendersAtOnce()
+{
+    // A child per core, but for two: while a pass renders on every core, the server's own
+    // threads would wait for a core to answer a request or to send the next job to lp.
+    return std::max(1, QThread::idealThreadCount() - 2);
 }
 
 } // namespace server

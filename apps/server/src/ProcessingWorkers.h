@@ -25,6 +25,9 @@ QString defaultBatchExecutablePath();
 
 bool validateProcessingJob(const QJsonObject &job, QString *error);
 
+// How many renders a pass runs at once, each in a child of its own.
+int rendersAtOnce();
+
 WorkerResult processProcessingJobs(const QString &workspace);
 WorkerResult renderProcessingJobs(const QString &workspace, const QString &batchExecutable);
 

@@ -457,8 +457,8 @@ private slots:
     void rendersOfAPassRunAtOnce()
     {
         constexpr int kJobs = 3;
-        if (QThread::idealThreadCount() < kJobs)
-            QSKIP("fewer cores than jobs");
+        if (rendersAtOnce() < kJobs)
+            QSKIP("fewer renders at once than jobs");
         const QString program = m_dir.filePath(QStringLiteral("batch-together"));
         writeScript(program, R"sh(touch "$4.started"
 n=0
@@ -475,6 +475,33 @@ printf '%%PDF-1.4 stand-in\n' > "$4"
         // Handed back in the jobs' order.
         QCOMPARE(fieldOf(pass.result.value(QStringLiteral("renderedJobs")).toArray(), QStringLiteral("jobId")),
                  (QStringList{"J0", "J1", "J2"}));
+    }
+
+    // However many jobs a pass has, it never runs more children than rendersAtOnce(), and it
+    // leaves cores to the server: each stand-in notes how many run beside it.
+    void rendersLeaveCoresToTheServer()
+    {
+        const int most = rendersAtOnce();
+        QVERIFY(most >= 1);
+        QVERIFY(most == 1 || most <= QThread::idealThreadCount() - 2);
+        const QString program = m_dir.filePath(QStringLiteral("batch-counting"));
+        writeScript(program, R"sh(d="$(dirname "$4")"
+touch "$4.running"
+ls "$d" | grep -c '\.running$' >> "$0.seen"
+sleep 0.2
+rm "$4.running"
+printf '%%PDF-1.4 stand-in\n' > "$4"
+)sh");
+        const int jobs = most + 3;
+        for (int i = 0; i < jobs; ++i)
+            renderJob(QStringLiteral("k%1.json").arg(i), {{"jobId", QStringLiteral("K%1").arg(i)}});
+        const WorkerResult pass = renderProcessingJobs(m_ws, program);
+        QVERIFY2(pass.error.isEmpty(), qPrintable(pass.error));
+        QCOMPARE(pass.result.value(QStringLiteral("renderedJobs")).toArray().size(), jobs);
+        const QStringList seen = lines(program + QStringLiteral(".seen"));
+        QCOMPARE(seen.size(), jobs);
+        for (const QString &count : seen)
+            QVERIFY2(count.toInt() <= most, qPrintable(seen.join(QLatin1Char(' '))));
     }
 
     // The renderer runs below the server, so that the server's own threads come first on a busy
