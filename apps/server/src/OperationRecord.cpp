@@ -24,31 +24,19 @@ bool touchedJobs(const QJsonObject &keys)
     return false;
 }
 
-// The submissions of one workspace that wait for their record. Tickets are given in order and
-// each recording takes every one that waits, so all tickets up to `recordedTicket` are done.
+// The submissions of one workspace that wait for their record. One thread at a time takes every
+// one that waits, counts the state and appends their lines, in the order they came; its state
+// file is written while the next batch may already count.
 struct QueuedRecords
 {
     std::mutex mutex;
-    std::condition_variable recorded;
-    bool recording = false;
+    std::condition_variable changed;
+    bool counting = false;
     quint64 lastTicket = 0;
-    quint64 recordedTicket = 0;
     std::vector<std::pair<quint64, QJsonObject>> waiting;
-    std::map<quint64, QString> failures; // of recorded tickets whose submitter has not looked yet
+    // Recorded tickets whose submitter has not looked yet: whether they were, and why not.
+    std::map<quint64, std::pair<bool, QString>> finished;
 };
-
-bool recordQueuedJobs(const QString &workspace, const std::vector<std::pair<quint64, QJsonObject>> &jobs,
-                      QString *error)
-{
-    QJsonObject state = serverState(workspace, QStringLiteral("queue"));
-    QList<QJsonObject> lines;
-    for (const auto &job : jobs) {
-        state.insert(QStringLiteral("queuedJob"), job.second);
-        lines.append(jobLogLine(state, QStringLiteral("server.jobQueued")));
-    }
-    return writeStateFile(workspace, state, error, StateSync::Unsynced)
-           && appendJobLogLines(workspace, lines, error);
-}
 
 } // namespace
 
@@ -58,33 +46,45 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
     std::unique_lock<std::mutex> lock(records.mutex);
     const quint64 ticket = ++records.lastTicket;
     records.waiting.emplace_back(ticket, stored);
-    while (records.recordedTicket < ticket) {
-        if (records.recording) {
-            records.recorded.wait(lock);
+    while (records.finished.find(ticket) == records.finished.end()) {
+        // This ticket waits, or is in a batch that another thread records.
+        if (records.counting || records.waiting.empty()) {
+            records.changed.wait(lock);
             continue;
         }
         const std::vector<std::pair<quint64, QJsonObject>> jobs = std::move(records.waiting);
         records.waiting.clear();
-        records.recording = true;
+        records.counting = true;
         lock.unlock();
-        QString failure;
-        const bool ok = recordQueuedJobs(workspace, jobs, &failure);
-        lock.lock();
-        records.recording = false;
-        records.recordedTicket = jobs.back().first;
-        if (!ok) {
-            for (const auto &job : jobs)
-                records.failures[job.first] = failure;
+        QJsonObject state = serverState(workspace, QStringLiteral("queue"));
+        QList<QJsonObject> lines;
+        for (const auto &job : jobs) {
+            state.insert(QStringLiteral("queuedJob"), job.second);
+            lines.append(jobLogLine(state, QStringLiteral("server.jobQueued")));
         }
-        records.recorded.notify_all();
+        QString failure;
+        bool recorded = appendJobLogLines(workspace, lines, &failure);
+        lock.lock();
+        records.counting = false;
+        records.changed.notify_all();
+        lock.unlock();
+        // A later batch's state, written meanwhile, takes the place of this one's.
+        QString stateFailure;
+        if (!writeStateFile(workspace, state, &stateFailure, StateSync::Unsynced) && recorded) {
+            recorded = false;
+            failure = stateFailure;
+        }
+        lock.lock();
+        for (const auto &job : jobs)
+            records.finished[job.first] = {recorded, failure};
+        records.changed.notify_all();
     }
-    const auto failed = records.failures.find(ticket);
-    if (failed == records.failures.end())
-        return true;
-    if (error)
-        *error = failed->second;
-    records.failures.erase(failed);
-    return false;
+    const auto mine = records.finished.find(ticket);
+    const std::pair<bool, QString> outcome = mine->second;
+    records.finished.erase(mine);
+    if (!outcome.first && error)
+        *error = outcome.second;
+    return outcome.first;
 }
 
 QString operationFailureText(const QJsonArray &errorJobs, const QString &error)

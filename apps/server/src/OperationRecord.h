@@ -31,11 +31,11 @@ struct OperationRecord
 QJsonObject recordOperation(const QString &workspace, const OperationRecord &record, QString *error,
                             StateSync sync = StateSync::Synced);
 
-// Records a submitted job: the state file (unsynced: the answer reports the job, whose file is
-// synced) and a "server.jobQueued" line that carries the job and the counts of a state taken
-// after it was stored. Submissions that come while one is recorded are recorded together: one
-// state for all of them, one write of their lines. False with the writer's message when the
-// state or this job's line could not be written.
+// Records a submitted job: a "server.jobQueued" line that carries the job and the counts of a
+// state taken after it was stored, and the state file (unsynced: the answer reports the job,
+// whose file is synced). Submissions that come while one is recorded are recorded together:
+// one state for all of them, their lines in one write. False with the writer's message when
+// this job's line or the state could not be written.
 bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error);
 
 // The message that sums up an operation's failures.
