@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -47,6 +48,20 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // Runs work(thread, i) for i below `rounds` on each of `threads` threads at once.
+    static void onThreads(int threads, int rounds, const std::function<void(int, int)> &work)
+    {
+        std::vector<std::thread> running;
+        for (int t = 0; t < threads; ++t) {
+            running.emplace_back([&work, rounds, t] {
+                for (int i = 0; i < rounds; ++i)
+                    work(t, i);
+            });
+        }
+        for (std::thread &thread : running)
+            thread.join();
     }
 
 private slots:
@@ -137,25 +152,17 @@ private slots:
         const QString ws = makeWorkspace(dir);
         std::atomic<int> written{0};
         std::atomic<int> failures{0};
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 8; ++t) {
-            threads.emplace_back([&, t] {
-                for (int i = 0; i < 25; ++i) {
-                    writeJson(ws + QStringLiteral("/automation/incoming/t%1-%2.json").arg(t).arg(i), QJsonObject());
-                    const int before = ++written;
-                    QJsonObject state = serverState(ws, QStringLiteral("queue"));
-                    const int counted = state.value(QStringLiteral("queues")).toObject()
-                        .value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming")).toInt();
-                    state.insert(QStringLiteral("writer"), t * 100 + i);
-                    QString error;
-                    if (counted < before
-                        || !writeStateFile(ws, state, &error, i % 5 ? StateSync::Unsynced : StateSync::Synced))
-                        ++failures;
-                }
-            });
-        }
-        for (std::thread &thread : threads)
-            thread.join();
+        onThreads(8, 25, [&](int t, int i) {
+            writeJson(ws + QStringLiteral("/automation/incoming/t%1-%2.json").arg(t).arg(i), QJsonObject());
+            const int before = ++written;
+            QJsonObject state = serverState(ws, QStringLiteral("queue"));
+            const int counted = state.value(QStringLiteral("queues")).toObject()
+                .value(QStringLiteral("automation")).toObject().value(QStringLiteral("incoming")).toInt();
+            state.insert(QStringLiteral("writer"), t * 100 + i);
+            QString error;
+            if (counted < before || !writeStateFile(ws, state, &error, i % 5 ? StateSync::Unsynced : StateSync::Synced))
+                ++failures;
+        });
         QCOMPARE(failures.load(), 0);
         const QJsonObject last = QJsonDocument::fromJson(readBytes(stateFilePath(ws))).object();
         QVERIFY(last.contains(QStringLiteral("writer")));
@@ -174,21 +181,14 @@ private slots:
         QFile::remove(jobLogPath(ws));
         std::atomic<int> written{0};
         std::atomic<int> failures{0};
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 8; ++t) {
-            threads.emplace_back([&, t] {
-                for (int i = 0; i < 25; ++i) {
-                    const QString id = QStringLiteral("t%1-%2").arg(t).arg(i);
-                    writeJson(ws + QStringLiteral("/automation/incoming/%1.json").arg(id), QJsonObject());
-                    const QJsonObject stored{{QStringLiteral("jobId"), id}, {QStringLiteral("before"), ++written}};
-                    QString error;
-                    if (!recordQueuedJob(ws, stored, &error))
-                        ++failures;
-                }
-            });
-        }
-        for (std::thread &thread : threads)
-            thread.join();
+        onThreads(8, 25, [&](int t, int i) {
+            const QString id = QStringLiteral("t%1-%2").arg(t).arg(i);
+            writeJson(ws + QStringLiteral("/automation/incoming/%1.json").arg(id), QJsonObject());
+            const QJsonObject stored{{QStringLiteral("jobId"), id}, {QStringLiteral("before"), ++written}};
+            QString error;
+            if (!recordQueuedJob(ws, stored, &error))
+                ++failures;
+        });
         QCOMPARE(failures.load(), 0);
 
         const QList<QByteArray> lines = readBytes(jobLogPath(ws)).trimmed().split('\n');
@@ -210,19 +210,12 @@ private slots:
         // A log that cannot be written fails every submission that waited for it.
         QFile::remove(jobLogPath(ws));
         QVERIFY(QDir().mkpath(jobLogPath(ws) + QStringLiteral("/x")));
-        threads.clear();
-        for (int t = 0; t < 8; ++t) {
-            threads.emplace_back([&, t] {
-                for (int i = 0; i < 5; ++i) {
-                    QString error;
-                    if (recordQueuedJob(ws, QJsonObject{{QStringLiteral("jobId"), t * 10 + i}}, &error)
-                        || error != QStringLiteral("could not write job log."))
-                        ++failures;
-                }
-            });
-        }
-        for (std::thread &thread : threads)
-            thread.join();
+        onThreads(8, 5, [&](int t, int i) {
+            QString error;
+            if (recordQueuedJob(ws, QJsonObject{{QStringLiteral("jobId"), t * 10 + i}}, &error)
+                || error != QStringLiteral("could not write job log."))
+                ++failures;
+        });
         QCOMPARE(failures.load(), 0);
     }
 
