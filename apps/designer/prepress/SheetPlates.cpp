@@ -18,30 +18,28 @@ namespace quorvel::model {
 
 namespace {
 
-// The first and last pixel of a layer row that took ink, read eight bytes at a time from either
-// end; false for a row without ink. A premultiplied pixel without coverage is all zeros.
+// Whether any of the eight pixels from `row` took ink, read as four words.
+bool anyInk8(const QRgb *row)
+{
+    quint64 words[4];
+    std::memcpy(words, row, sizeof words);
+    return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+// The first and last pixel of a layer row that took ink, read eight pixels at a time from
+// either end; false for a row without ink. A premultiplied pixel without coverage is all zeros.
 bool inkedSpan(const QRgb *row, int width, int *first, int *last)
 {
     int left = 0;
-    while (left + 1 < width) {
-        quint64 pair;
-        std::memcpy(&pair, row + left, sizeof pair);
-        if (pair)
-            break;
-        left += 2;
-    }
+    while (left + 8 <= width && !anyInk8(row + left))
+        left += 8;
     while (left < width && !row[left])
         ++left;
     if (left >= width)
         return false;
     int right = width - 1;
-    while (right - 1 > left) {
-        quint64 pair;
-        std::memcpy(&pair, row + right - 1, sizeof pair);
-        if (pair)
-            break;
-        right -= 2;
-    }
+    while (right - 8 >= left && !anyInk8(row + right - 7))
+        right -= 8;
     while (!row[right])
         --right;
     *first = left;
@@ -251,6 +249,13 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         * QTransform::fromTranslate(origin.x(), origin.y())
         * QTransform(scale, 0, 0, scale, -box.left(), -box.top());
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
+    const bool blankIsZero = ink.tint[0] == 0;
+    constexpr quint64 alphaOfPair = 0xff000000ff000000ull;
+    const auto pairAt = [](const QRgb *pixels) {
+        quint64 pair;
+        std::memcpy(&pair, pixels, sizeof pair);
+        return pair;
+    };
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
@@ -276,7 +281,15 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
                 const QRgb *in = row + (from - box.left());
                 const uchar *cap = mLabelArea.constScanLine(sheetY) + from;
                 uchar *out = plate->scanLine(sheetY) + from;
-                for (int x = 0; x <= to - from; ++x) {
+                const int count = to - from + 1;
+                for (int x = 0; x < count; ++x) {
+                    // Between the strokes of a text: no coverage lays in nothing (tint 0).
+                    if (blankIsZero) {
+                        while (x + 2 <= count && !(pairAt(in + x) & alphaOfPair))
+                            x += 2;
+                        if (x >= count)
+                            break;
+                    }
                     const uchar v = qMin(ink.tint[qAlpha(in[x])], cap[x]);
                     *any |= v;
                     out[x] = qMax(out[x], v);

@@ -79,6 +79,15 @@ public:
         // here, as setting it on a returned plate would copy the whole page.
         void setDotsPerMetre(int dotsPerMetre) { mDotsPerMetre = dotsPerMetre; }
 
+        struct Written
+        {
+            int first = 0;
+            int last = -1;
+        };
+        // Per row of the plate render() last returned, the columns it may hold ink in (first >
+        // last: none); the plate is 0 outside them.
+        const std::vector<Written> &written() const { return mWritten; }
+
     private:
         friend class SheetPlates;
         const Model &mDocument;
@@ -88,11 +97,6 @@ public:
         QImage mSheet;
         // The columns of each of the sheet's rows that the last plate wrote (first > last where it
         // wrote none): only they are cleared for the next plate.
-        struct Written
-        {
-            int first = 0;
-            int last = -1;
-        };
         std::vector<Written> mWritten;
         // Transparent layers a label's objects are drawn on, by size, kept clear between uses.
         QHash<quint64, QImage> mLayers;
