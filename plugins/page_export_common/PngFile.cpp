@@ -309,20 +309,69 @@ quint32 adlerOfZeros(quint32 adler, size_t count)
     return (b << 16) | a;
 }
 
-// How far from 0 two rows of pixels stay equal, at most `most`: a(k) == b(k) for every k
-// before it. Outside [inkFrom, inkTo] both are known to be 0 and are not read.
-template<typename Equal>
-int equalRun(int most, int inkFrom, int inkTo, const Equal &equal)
+// The index of the first byte of eight where two words differ (they do), as memory holds them.
+int firstDifferentByte(quint64 a, quint64 b)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    return __builtin_ctzll(a ^ b) / 8;
+#else
+    return __builtin_clzll(a ^ b) / 8;
+#endif
+}
+
+// How many pixels from the start a and b hold alike, at most `count`; compared a word at a time.
+template<typename Pixel>
+int alikePixels(const Pixel *a, const Pixel *b, int count)
+{
+    constexpr int perWord = int(8 / sizeof(Pixel));
+    int k = 0;
+    for (; k + perWord <= count; k += perWord) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y)
+            return k + firstDifferentByte(x, y) / int(sizeof(Pixel));
+    }
+    while (k < count && a[k] == b[k])
+        ++k;
+    return k;
+}
+
+// How many pixels from the start of a are `value`, at most `count`; compared a word at a time.
+template<typename Pixel>
+int repeatedPixels(const Pixel *a, Pixel value, int count)
+{
+    constexpr int perWord = int(8 / sizeof(Pixel));
+    Pixel pattern[perWord];
+    std::fill_n(pattern, perWord, value);
+    quint64 y;
+    std::memcpy(&y, pattern, 8);
+    int k = 0;
+    for (; k + perWord <= count; k += perWord) {
+        quint64 x;
+        std::memcpy(&x, a + k, 8);
+        if (x != y)
+            return k + firstDifferentByte(x, y) / int(sizeof(Pixel));
+    }
+    while (k < count && a[k] == value)
+        ++k;
+    return k;
+}
+
+// How far from 0 two rows of pixels stay alike, at most `most`: `alike(k, n)` counts the alike
+// pixels from k, at most n. Outside [inkFrom, inkTo] both are known to be 0 and are not read.
+template<typename Alike>
+int equalRun(int most, int inkFrom, int inkTo, const Alike &alike)
 {
     if (inkFrom > inkTo)
         return most;
-    int k = std::max(0, std::min(inkFrom, most));
-    const int last = std::min(inkTo, most - 1);
-    for (; k <= last; ++k) {
-        if (!equal(k))
-            return k;
-    }
-    return most;
+    const int from = std::max(0, std::min(inkFrom, most));
+    const int count = std::min(inkTo, most - 1) - from + 1;
+    if (count <= 0)
+        return most;
+    const int same = alike(from, count);
+    return same < count ? from + same : most;
 }
 
 // The columns two rows may hold ink in, as one range (first > last: neither does).
@@ -409,12 +458,14 @@ quint32 deflateRows(const QImage &image, const PngRowSpan *spans, Deflater *defl
             if (x > 0) {
                 const Pixel previous = pixels[x - 1];
                 const PngRowSpan reach = previous == 0 ? shifted(span, -x) : PngRowSpan { 0, width - x - 1 };
-                left = equalRun(width - x, reach.first, reach.last, [&](int k) { return pixels[x + k] == previous; });
+                left = equalRun(width - x, reach.first, reach.last,
+                    [&](int k, int n) { return repeatedPixels(pixels + x + k, previous, n); });
             }
             int same = 0;
             if (above) {
                 const PngRowSpan reach = shifted(both, -x);
-                same = equalRun(width - x, reach.first, reach.last, [&](int k) { return pixels[x + k] == above[x + k]; });
+                same = equalRun(width - x, reach.first, reach.last,
+                    [&](int k, int n) { return alikePixels(pixels + x + k, above + x + k, n); });
             }
             const int run = std::max(left, same);
             if (size_t(run) * bytesPerPixel >= 3) {
@@ -437,7 +488,7 @@ quint32 deflateRows(const QImage &image, const PngRowSpan *spans, Deflater *defl
                         const Pixel *from = reinterpret_cast<const Pixel *>(image.constScanLine(fromY)) + fromX;
                         const PngRowSpan reach = joined(shifted(span, -x), shifted(spanOf(fromY), -fromX));
                         const int length = equalRun(std::min(width - x, width - fromX), reach.first, reach.last,
-                            [&](int k) { return from[k] == pixels[x + k]; });
+                            [&](int k, int n) { return alikePixels(from + k, pixels + x + k, n); });
                         if (length >= kKeyPixels) {
                             slot = here;
                             deflater->match(size_t(length) * bytesPerPixel, quint32(distance));

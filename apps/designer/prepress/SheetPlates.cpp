@@ -12,18 +12,43 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace quorvel::model {
 
 namespace {
 
+// An image of zeros (no ink, transparent) on memory the system hands out zeroed: the pages of
+// it that are never written are never touched, and a page-sized plate is mostly blank (it is
+// cleared and written to a file only where it took ink). Null when it cannot be held.
+QImage zeroedImage(const QSize &size, QImage::Format format)
+{
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = ((qint64(size.width()) * depth + 31) / 32) * 4;
+    const qint64 bytes = bytesPerLine * size.height();
+    if (size.isEmpty() || bytes <= 0 || bytes > qint64(std::numeric_limits<qsizetype>::max() / 2))
+        return QImage();
+    void *data = std::calloc(size_t(bytes), 1);
+    if (!data)
+        return QImage();
+    return QImage(static_cast<uchar *>(data), size.width(), size.height(), qsizetype(bytesPerLine), format,
+        [](void *memory) { std::free(memory); }, data);
+}
+
 // Whether any of the eight pixels from `row` took ink, read as four words.
 bool anyInk8(const QRgb *row)
 {
-    quint64 words[4];
-    std::memcpy(words, row, sizeof words);
-    return (words[0] | words[1] | words[2] | words[3]) != 0;
+    quint64 a;
+    quint64 b;
+    quint64 c;
+    quint64 d;
+    std::memcpy(&a, row, 8);
+    std::memcpy(&b, row + 2, 8);
+    std::memcpy(&c, row + 4, 8);
+    std::memcpy(&d, row + 6, 8);
+    return (a | b | c | d) != 0;
 }
 
 // The first and last pixel of a layer row that took ink, read eight pixels at a time from
@@ -235,10 +260,9 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     const QRect box = labelBox(ink, label);
     QImage &layer = painter.mLayers[(quint64(quint32(box.width())) << 32) | quint32(box.height())];
     if (layer.isNull()) {
-        layer = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        layer = zeroedImage(box.size(), QImage::Format_ARGB32_Premultiplied);
         if (layer.isNull())
             return false;
-        layer.fill(Qt::transparent);
     }
     const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
     const QRect area = box.intersected(QRect(QPoint(0, 0), mPageSize));
@@ -325,10 +349,9 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
     // plate wrote less than clearing the page (mostly no ink).
     QImage &plate = painter.mSheet;
     if (plate.size() != mPageSize) {
-        plate = QImage(mPageSize, QImage::Format_Grayscale8);
+        plate = zeroedImage(mPageSize, QImage::Format_Grayscale8);
         if (plate.isNull())
             return QImage();
-        plate.fill(0);
         painter.mWritten.assign(size_t(mPageSize.height()), Painter::Written());
     } else {
         for (int y = 0; y < mPageSize.height(); ++y) {
