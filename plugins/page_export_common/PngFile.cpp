@@ -258,25 +258,40 @@ private:
                 put(token.extra, extraBits[token.symbol]);
         }
 
+        // A blank or repeated row is the same match many times over: its bits are made once.
+        quint32 made = 0; // no match has the value 0
+        quint32 lengthBits = 0;
+        quint32 distanceBits = 0;
+        int lengthWidth = 0;
+        int distanceWidth = 0;
         for (const quint32 symbol : mSymbols) {
             if (!isMatch(symbol)) {
                 put(literalCodes[symbol], literalLengths[symbol]);
                 continue;
             }
-            const quint32 length = (symbol & 0xffu) + 3;
-            const int lengthCode = lengthSymbol(length);
-            put(literalCodes[lengthCode], literalLengths[lengthCode]);
-            if (lengthCode >= 265 && lengthCode < 285) {
-                const int n = log2Floor(length - 3) - 2;
-                put((length - 3) & ((1u << n) - 1), n);
+            if (symbol != made) {
+                made = symbol;
+                const quint32 length = (symbol & 0xffu) + 3;
+                const int lengthCode = lengthSymbol(length);
+                lengthBits = literalCodes[lengthCode];
+                lengthWidth = literalLengths[lengthCode];
+                if (lengthCode >= 265 && lengthCode < 285) {
+                    const int n = log2Floor(length - 3) - 2;
+                    lengthBits |= ((length - 3) & ((1u << n) - 1)) << lengthWidth;
+                    lengthWidth += n;
+                }
+                const quint32 distance = (symbol >> 16) + 1;
+                const int distanceCode = distanceSymbol(distance);
+                distanceBits = distanceCodes[distanceCode];
+                distanceWidth = distanceLengths[distanceCode];
+                if (distanceCode >= 4) {
+                    const int n = log2Floor(distance - 1) - 1;
+                    distanceBits |= ((distance - 1) & ((1u << n) - 1)) << distanceWidth;
+                    distanceWidth += n;
+                }
             }
-            const quint32 distance = (symbol >> 16) + 1;
-            const int distanceCode = distanceSymbol(distance);
-            put(distanceCodes[distanceCode], distanceLengths[distanceCode]);
-            if (distanceCode >= 4) {
-                const int n = log2Floor(distance - 1) - 1;
-                put((distance - 1) & ((1u << n) - 1), n);
-            }
+            put(lengthBits, lengthWidth);
+            put(distanceBits, distanceWidth);
         }
         put(literalCodes[256], literalLengths[256]);
         if (last) {
