@@ -158,9 +158,12 @@ SheetPlates::SheetPlates(const Model &model, const LabelRun &run, const QSizeF &
     }
     if (const Frame *frame = model.frame(QStringLiteral("0"))) {
         const QRectF shape = frame->clipPath().boundingRect();
+        const double scale = dpi / 72.0;
         for (const Point &origin : frame->getOrigins()) {
             mLabelBounds.append(shape.translated(origin.x().pt(), origin.y().pt()));
             mLabelOrigins.append(QPointF(origin.x().pt(), origin.y().pt()));
+            mLabelShapes.append(QTransform(scale, 0, 0, scale, origin.x().pt() * scale, origin.y().pt() * scale)
+                                    .map(frame->clipPath()));
         }
     }
 
@@ -284,10 +287,22 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         const ModelObject *object = objects.value(index);
         if (!object)
             continue;
-        drawing.drawOnto(*object, &layer, mDpi);
-        // Rows and columns where the object cannot have drawn are not read: most of a label's
-        // layer is far from a text.
+        // Rows and columns where the object cannot draw are not read: most of a label's layer is
+        // far from a text.
         const QRect reach = inkBounds(*object, toLayer, box.size());
+        // Within the shape's pixels of full coverage (two pixels in from its edge) the label's clip
+        // changes no pixel of an object that sets no clip of its own, and clipping every fill to a
+        // curved shape costs the rasteriser.
+        const bool inside = mLabelShapes.at(label.slot).contains(QRectF(reach.translated(box.topLeft())).adjusted(-2, -2, 2, 2));
+        painter.mRenderer.setClipToLabel(!inside);
+        drawing.drawOnto(*object, &layer, mDpi);
+        painter.mRenderer.setClipToLabel(true);
+        if (inside && object->lastDrawingClipped()) {
+            // A clip of its own meets the label's at its edges: drawn again within the label's.
+            for (int y = reach.top(); y <= reach.bottom(); ++y)
+                std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + reach.left(), 0, size_t(reach.width()) * sizeof(QRgb));
+            drawing.drawOnto(*object, &layer, mDpi);
+        }
         for (int y = reach.top(); y <= reach.bottom(); ++y) {
             // Most rows hold no ink, and text only part of the rest: only the inked span of a
             // row is laid in and cleared.

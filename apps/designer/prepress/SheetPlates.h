@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -132,6 +133,7 @@ private:
     QList<QVector<int>> mSameAs; // per ink, per sheet
     QList<QRectF> mLabelBounds; // per position: the label's shape on the page, in points
     QList<QPointF> mLabelOrigins; // per position: the label's origin on the page, in points
+    QList<QPainterPath> mLabelShapes; // per position: the label's shape on the page, in pixels
     QImage mLabelArea;
     LabelRun mRun;
 };
