@@ -293,7 +293,8 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         // Within the shape's pixels of full coverage (two pixels in from its edge) the label's clip
         // changes no pixel of an object that sets no clip of its own, and clipping every fill to a
         // curved shape costs the rasteriser.
-        const bool inside = mLabelShapes.at(label.slot).contains(QRectF(reach.translated(box.topLeft())).adjusted(-2, -2, 2, 2));
+        const bool inside = !painter.mClipsItself.contains(index)
+            && mLabelShapes.at(label.slot).contains(QRectF(reach.translated(box.topLeft())).adjusted(-2, -2, 2, 2));
         painter.mRenderer.setClipToLabel(!inside);
         drawing.drawOnto(*object, &layer, mDpi);
         painter.mRenderer.setClipToLabel(true);
@@ -302,6 +303,7 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
             for (int y = reach.top(); y <= reach.bottom(); ++y)
                 std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + reach.left(), 0, size_t(reach.width()) * sizeof(QRgb));
             drawing.drawOnto(*object, &layer, mDpi);
+            painter.mClipsItself.insert(index);
         }
         for (int y = reach.top(); y <= reach.bottom(); ++y) {
             // Most rows hold no ink, and text only part of the rest: only the inked span of a

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QSizeF>
 #include <QVector>
@@ -99,6 +100,9 @@ public:
         // The columns of each of the sheet's rows that the last plate wrote (first > last where it
         // wrote none): only they are cleared for the next plate.
         std::vector<Written> mWritten;
+        // The objects (by list index) that clipped themselves when drawn without the label's clip:
+        // drawn within it from then on, rather than twice.
+        QSet<int> mClipsItself;
         // Transparent layers a label's objects are drawn on, by size, kept clear between uses.
         QHash<quint64, QImage> mLayers;
         int mDotsPerMetre = 0;
