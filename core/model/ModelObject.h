@@ -109,6 +109,9 @@ public:
     virtual void setBcFormatDigits(int value);
 
     virtual bool canText() const;
+    // Whether the object's last drawing clipped itself (a text to its box); true when it cannot
+    // tell. A caller that drew it without the label's clip draws it again within that clip.
+    virtual bool lastDrawingClipped() const { return true; }
     virtual bool canFill() const;
     virtual bool canLineColor() const;
     virtual bool canLineWidth() const;

@@ -66,6 +66,7 @@ public:
     void setTextAutoShrink(bool textAutoShrink) override;
 
     bool canText() const override;
+    bool lastDrawingClipped() const override { return !mOutputInside; }
 
     // The largest size, going down from the font size in 0.5 pt steps, at which the record's
     // text fits inside the margins; the first value not above 1 when none fits.

@@ -473,7 +473,8 @@ void PageRenderer::paintLabel(QPainter *painter, int slot, const merge::Record &
     painter->save();
     painter->translate(origin.x().pt(), origin.y().pt());
     const QTransform labelTransform = painter->worldTransform();
-    painter->setClipPath(frame->clipPath(), Qt::ReplaceClip);
+    if (mClipToLabel)
+        painter->setClipPath(frame->clipPath(), Qt::ReplaceClip);
     const QTransform design = designTransform(*mModel, mPrintReverse);
     if (!design.isIdentity())
         painter->setTransform(design, true);

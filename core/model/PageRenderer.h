@@ -66,6 +66,10 @@ public:
     void setPrintCropMarks(bool printCropMarks);
     void setPrintReverse(bool printReverse);
     bool printReverse() const { return mPrintReverse; }
+    // Whether each label's drawing is clipped to the label's shape (the default). A caller that
+    // knows its objects draw only well inside the shape may leave the clip out: the same pixels,
+    // and the rasteriser no longer clips every fill to the shape.
+    void setClipToLabel(bool clip) { mClipToLabel = clip; }
     // The page that printPage(QPainter*) paints.
     void setIPage(int iPage);
     int iPage() const { return mIPage; }
@@ -208,6 +212,7 @@ private:
     bool mPrintOutlines = false;
     bool mPrintCropMarks = false;
     bool mPrintReverse = false;
+    bool mClipToLabel = true;
     int mDotGridDpi = 0;
     QList<Point> mOrigins;
     ObjectFilter mObjectFilter;

@@ -360,7 +360,12 @@ RipPackageExportPlugin::PackagePlates RipPackageExportPlugin::writePlates(const 
             QImage plate = plates.render(*painters[size_t(worker)], job.ink, job.sheet, &made[size_t(index)].covered);
             if (plate.isNull())
                 return;
-            made[size_t(index)].png = talv::plugins::encodePng(plate);
+            // Most of a plate is blank: only the columns the plate wrote are read for the file.
+            const auto &written = painters[size_t(worker)]->written();
+            std::vector<talv::plugins::PngRowSpan> spans(written.size());
+            for (size_t y = 0; y < written.size(); ++y)
+                spans[y] = talv::plugins::PngRowSpan { written[y].first, written[y].last };
+            made[size_t(index)].png = talv::plugins::encodePng(plate, spans);
         },
         [&](int index) {
             const Job &job = jobs.at(index);

@@ -258,25 +258,40 @@ private:
                 put(token.extra, extraBits[token.symbol]);
         }
 
+        // A blank or repeated row is the same match many times over: its bits are made once.
+        quint32 made = 0; // no match has the value 0
+        quint32 lengthBits = 0;
+        quint32 distanceBits = 0;
+        int lengthWidth = 0;
+        int distanceWidth = 0;
         for (const quint32 symbol : mSymbols) {
             if (!isMatch(symbol)) {
                 put(literalCodes[symbol], literalLengths[symbol]);
                 continue;
             }
-            const quint32 length = (symbol & 0xffu) + 3;
-            const int lengthCode = lengthSymbol(length);
-            put(literalCodes[lengthCode], literalLengths[lengthCode]);
-            if (lengthCode >= 265 && lengthCode < 285) {
-                const int n = log2Floor(length - 3) - 2;
-                put((length - 3) & ((1u << n) - 1), n);
+            if (symbol != made) {
+                made = symbol;
+                const quint32 length = (symbol & 0xffu) + 3;
+                const int lengthCode = lengthSymbol(length);
+                lengthBits = literalCodes[lengthCode];
+                lengthWidth = literalLengths[lengthCode];
+                if (lengthCode >= 265 && lengthCode < 285) {
+                    const int n = log2Floor(length - 3) - 2;
+                    lengthBits |= ((length - 3) & ((1u << n) - 1)) << lengthWidth;
+                    lengthWidth += n;
+                }
+                const quint32 distance = (symbol >> 16) + 1;
+                const int distanceCode = distanceSymbol(distance);
+                distanceBits = distanceCodes[distanceCode];
+                distanceWidth = distanceLengths[distanceCode];
+                if (distanceCode >= 4) {
+                    const int n = log2Floor(distance - 1) - 1;
+                    distanceBits |= ((distance - 1) & ((1u << n) - 1)) << distanceWidth;
+                    distanceWidth += n;
+                }
             }
-            const quint32 distance = (symbol >> 16) + 1;
-            const int distanceCode = distanceSymbol(distance);
-            put(distanceCodes[distanceCode], distanceLengths[distanceCode]);
-            if (distanceCode >= 4) {
-                const int n = log2Floor(distance - 1) - 1;
-                put((distance - 1) & ((1u << n) - 1), n);
-            }
+            put(lengthBits, lengthWidth);
+            put(distanceBits, distanceWidth);
         }
         put(literalCodes[256], literalLengths[256]);
         if (last) {
@@ -299,22 +314,117 @@ private:
     int mPending = 0;
 };
 
+// The adler32 of what `adler` was taken over followed by `count` zero bytes: the sum of the bytes
+// stays, the sum of the sums grows by it once a byte.
+quint32 adlerOfZeros(quint32 adler, size_t count)
+{
+    constexpr quint32 base = 65521;
+    const quint32 a = adler & 0xffffu;
+    const quint32 b = quint32((quint64(adler >> 16) + quint64(count % base) * a) % base);
+    return (b << 16) | a;
+}
+
+// The index of the first byte of eight where two words differ (they do), as memory holds them.
+int firstDifferentByte(quint64 a, quint64 b)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    return __builtin_ctzll(a ^ b) / 8;
+#else
+    return __builtin_clzll(a ^ b) / 8;
+#endif
+}
+
+// How many pixels from the start a and b hold alike, at most `count`; compared a word at a time.
+template<typename Pixel>
+int alikePixels(const Pixel *a, const Pixel *b, int count)
+{
+    constexpr int perWord = int(8 / sizeof(Pixel));
+    int k = 0;
+    for (; k + perWord <= count; k += perWord) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y)
+            return k + firstDifferentByte(x, y) / int(sizeof(Pixel));
+    }
+    while (k < count && a[k] == b[k])
+        ++k;
+    return k;
+}
+
+// How many pixels from the start of a are `value`, at most `count`; compared a word at a time.
+template<typename Pixel>
+int repeatedPixels(const Pixel *a, Pixel value, int count)
+{
+    constexpr int perWord = int(8 / sizeof(Pixel));
+    Pixel pattern[perWord];
+    std::fill_n(pattern, perWord, value);
+    quint64 y;
+    std::memcpy(&y, pattern, 8);
+    int k = 0;
+    for (; k + perWord <= count; k += perWord) {
+        quint64 x;
+        std::memcpy(&x, a + k, 8);
+        if (x != y)
+            return k + firstDifferentByte(x, y) / int(sizeof(Pixel));
+    }
+    while (k < count && a[k] == value)
+        ++k;
+    return k;
+}
+
+// How far from 0 two rows of pixels stay alike, at most `most`: `alike(k, n)` counts the alike
+// pixels from k, at most n. Outside [inkFrom, inkTo] both are known to be 0 and are not read.
+template<typename Alike>
+int equalRun(int most, int inkFrom, int inkTo, const Alike &alike)
+{
+    if (inkFrom > inkTo)
+        return most;
+    const int from = std::max(0, std::min(inkFrom, most));
+    const int count = std::min(inkTo, most - 1) - from + 1;
+    if (count <= 0)
+        return most;
+    const int same = alike(from, count);
+    return same < count ? from + same : most;
+}
+
+// The columns two rows may hold ink in, as one range (first > last: neither does).
+PngRowSpan joined(const PngRowSpan &a, const PngRowSpan &b)
+{
+    if (a.first > a.last)
+        return b;
+    if (b.first > b.last)
+        return a;
+    return PngRowSpan { std::min(a.first, b.first), std::max(a.last, b.last) };
+}
+
+PngRowSpan shifted(const PngRowSpan &span, int by)
+{
+    return span.first > span.last ? span : PngRowSpan { span.first + by, span.last + by };
+}
+
 // The rows of a page as one deflate stream, each row filtered "None". Matches are what a page
 // is made of: pixels like the one to their left (runs), pixels like the ones above (a row like
 // the one above is one match), and a few pixels seen a little before (the edges of letters);
 // anything else goes as literals. A match is always checked against the pixels it copies.
-// Pixel is quint32 (RGBA, 4 bytes) or uchar (grey).
+// Pixel is quint32 (RGBA, 4 bytes) or uchar (grey). `spans` (grey only: one per row, within the
+// image, or null for whole rows) says where a row may be other than 0; the pixels outside are not
+// read, and the stream is the one whole rows give.
 template<typename Pixel>
-quint32 deflateRows(const QImage &image, Deflater *deflater)
+quint32 deflateRows(const QImage &image, const PngRowSpan *spans, Deflater *deflater)
 {
     constexpr size_t bytesPerPixel = sizeof(Pixel);
     const int width = image.width();
     const int height = image.height();
     const size_t rowBytes = size_t(width) * bytesPerPixel;
+    const PngRowSpan whole { 0, width - 1 };
+    const auto spanOf = [&](int y) { return spans ? spans[y] : whole; };
     // The byte above is a row and its filter byte back, if a match can reach it.
     const bool aboveInReach = rowBytes + 1 <= 32768;
     const quint32 up = quint32(rowBytes + 1);
-    std::vector<uchar> row(rowBytes + 1, 0); // filter byte None, then the pixels as stored
+    // RGBA: the filter byte None, then the row's samples in the file's order.
+    std::vector<uchar> row(bytesPerPixel == 4 ? rowBytes + 1 : 0, 0);
     constexpr int kKeyPixels = int(8 / bytesPerPixel);
     constexpr int kRecentBits = 14;
     std::vector<quint32> recent(size_t(1) << kRecentBits, 0); // a pixel index + 1 by its key
@@ -323,11 +433,19 @@ quint32 deflateRows(const QImage &image, Deflater *deflater)
     for (int y = 0; y < height; ++y) {
         const Pixel *pixels = reinterpret_cast<const Pixel *>(image.constScanLine(y));
         const Pixel *above = y > 0 && aboveInReach ? reinterpret_cast<const Pixel *>(image.constScanLine(y - 1)) : nullptr;
-        if (above && std::memcmp(pixels, above, rowBytes) == 0) {
+        const PngRowSpan span = spanOf(y);
+        const PngRowSpan aboveSpan = above ? spanOf(y - 1) : PngRowSpan();
+        const PngRowSpan both = joined(span, aboveSpan);
+        if (above
+            && (both.first > both.last
+                || std::memcmp(pixels + both.first, above + both.first, size_t(both.last - both.first + 1) * bytesPerPixel)
+                    == 0)) {
             deflater->match(rowBytes + 1, up);
             adler = quint32(adler32_combine(adler, rowAdler, z_off_t(rowBytes + 1)));
             continue;
         }
+        // The row's bytes as the file holds them: grey as stored, RGBA turned from ARGB32.
+        const uchar *bytes = reinterpret_cast<const uchar *>(pixels);
         if constexpr (bytesPerPixel == 4) {
             uchar *out = row.data() + 1;
             for (int x = 0; x < width; ++x) {
@@ -337,24 +455,32 @@ quint32 deflateRows(const QImage &image, Deflater *deflater)
                 out[4 * x + 2] = uchar(pixel);
                 out[4 * x + 3] = uchar(pixel >> 24);
             }
-        } else {
-            std::memcpy(row.data() + 1, pixels, rowBytes);
+            bytes = out;
         }
-        rowAdler = libdeflate_adler32(1, row.data(), row.size());
-        adler = quint32(adler32_combine(adler, rowAdler, z_off_t(row.size())));
+        if (span.first <= span.last) {
+            const size_t first = size_t(span.first) * bytesPerPixel;
+            const size_t inked = size_t(span.last - span.first + 1) * bytesPerPixel;
+            rowAdler = libdeflate_adler32(adlerOfZeros(1, 1 + first), bytes + first, inked);
+            rowAdler = adlerOfZeros(rowAdler, rowBytes - first - inked);
+        } else {
+            rowAdler = adlerOfZeros(1, rowBytes + 1);
+        }
+        adler = quint32(adler32_combine(adler, rowAdler, z_off_t(rowBytes + 1)));
 
         deflater->literal(0);
         for (int x = 0; x < width;) {
             int left = 0;
             if (x > 0) {
                 const Pixel previous = pixels[x - 1];
-                while (x + left < width && pixels[x + left] == previous)
-                    ++left;
+                const PngRowSpan reach = previous == 0 ? shifted(span, -x) : PngRowSpan { 0, width - x - 1 };
+                left = equalRun(width - x, reach.first, reach.last,
+                    [&](int k, int n) { return repeatedPixels(pixels + x + k, previous, n); });
             }
             int same = 0;
             if (above) {
-                while (x + same < width && pixels[x + same] == above[x + same])
-                    ++same;
+                const PngRowSpan reach = shifted(both, -x);
+                same = equalRun(width - x, reach.first, reach.last,
+                    [&](int k, int n) { return alikePixels(pixels + x + k, above + x + k, n); });
             }
             const int run = std::max(left, same);
             if (size_t(run) * bytesPerPixel >= 3) {
@@ -375,10 +501,9 @@ quint32 deflateRows(const QImage &image, Deflater *deflater)
                     const qint64 distance = qint64(y - fromY) * qint64(rowBytes + 1) + qint64(x - fromX) * qint64(bytesPerPixel);
                     if (distance > 0 && distance <= 32768) {
                         const Pixel *from = reinterpret_cast<const Pixel *>(image.constScanLine(fromY)) + fromX;
-                        int length = 0;
-                        const int most = std::min(width - x, width - fromX);
-                        while (length < most && from[length] == pixels[x + length])
-                            ++length;
+                        const PngRowSpan reach = joined(shifted(span, -x), shifted(spanOf(fromY), -fromX));
+                        const int length = equalRun(std::min(width - x, width - fromX), reach.first, reach.last,
+                            [&](int k, int n) { return alikePixels(from + k, pixels + x + k, n); });
                         if (length >= kKeyPixels) {
                             slot = here;
                             deflater->match(size_t(length) * bytesPerPixel, quint32(distance));
@@ -389,7 +514,7 @@ quint32 deflateRows(const QImage &image, Deflater *deflater)
                 }
                 slot = here;
             }
-            deflater->literals(row.data() + 1 + size_t(x) * bytesPerPixel, bytesPerPixel);
+            deflater->literals(bytes + size_t(x) * bytesPerPixel, bytesPerPixel);
             ++x;
         }
     }
@@ -450,7 +575,9 @@ void deflateCodeLengths(const quint32 *counts, int symbols, int limit, uchar *le
     }
 }
 
-QByteArray encodePng(const QImage &source)
+namespace {
+
+QByteArray encode(const QImage &source, const std::vector<PngRowSpan> *spans)
 {
     if (source.isNull())
         return QByteArray();
@@ -460,6 +587,15 @@ QByteArray encodePng(const QImage &source)
         : source.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return QByteArray();
+    // Spans are taken only as promised: one per row of a grey image, within it.
+    std::vector<PngRowSpan> within;
+    if (grey && spans && spans->size() == size_t(image.height())) {
+        within = *spans;
+        for (PngRowSpan &span : within) {
+            span.first = std::max(span.first, 0);
+            span.last = std::min(span.last, image.width() - 1);
+        }
+    }
 
     QByteArray header;
     appendBigEndian(&header, quint32(image.width()));
@@ -472,7 +608,8 @@ QByteArray encodePng(const QImage &source)
 
     std::vector<uchar> compressed { 0x78, 0x01 }; // zlib, fastest
     Deflater deflater(&compressed);
-    const quint32 adler = grey ? deflateRows<uchar>(image, &deflater) : deflateRows<quint32>(image, &deflater);
+    const PngRowSpan *rows = within.empty() ? nullptr : within.data();
+    const quint32 adler = grey ? deflateRows<uchar>(image, rows, &deflater) : deflateRows<quint32>(image, nullptr, &deflater);
     deflater.finish();
     for (int shift = 24; shift >= 0; shift -= 8)
         compressed.push_back(uchar(adler >> shift));
@@ -490,6 +627,18 @@ QByteArray encodePng(const QImage &source)
     appendChunk(&png, "IDAT", compressed.data(), compressed.size());
     appendChunk(&png, "IEND", QByteArray());
     return png;
+}
+
+} // namespace
+
+QByteArray encodePng(const QImage &image)
+{
+    return encode(image, nullptr);
+}
+
+QByteArray encodePng(const QImage &image, const std::vector<PngRowSpan> &spans)
+{
+    return encode(image, &spans);
 }
 
 } // namespace plugins

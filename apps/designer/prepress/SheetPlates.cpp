@@ -12,36 +12,59 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace quorvel::model {
 
 namespace {
 
-// The first and last pixel of a layer row that took ink, read eight bytes at a time from either
-// end; false for a row without ink. A premultiplied pixel without coverage is all zeros.
+// An image of zeros (no ink, transparent) on memory the system hands out zeroed: the pages of
+// it that are never written are never touched, and a page-sized plate is mostly blank (it is
+// cleared and written to a file only where it took ink). Null when it cannot be held.
+QImage zeroedImage(const QSize &size, QImage::Format format)
+{
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = ((qint64(size.width()) * depth + 31) / 32) * 4;
+    const qint64 bytes = bytesPerLine * size.height();
+    if (size.isEmpty() || bytes <= 0 || bytes > qint64(std::numeric_limits<qsizetype>::max() / 2))
+        return QImage();
+    void *data = std::calloc(size_t(bytes), 1);
+    if (!data)
+        return QImage();
+    return QImage(static_cast<uchar *>(data), size.width(), size.height(), qsizetype(bytesPerLine), format,
+        [](void *memory) { std::free(memory); }, data);
+}
+
+// Whether any of the eight pixels from `row` took ink, read as four words.
+bool anyInk8(const QRgb *row)
+{
+    quint64 a;
+    quint64 b;
+    quint64 c;
+    quint64 d;
+    std::memcpy(&a, row, 8);
+    std::memcpy(&b, row + 2, 8);
+    std::memcpy(&c, row + 4, 8);
+    std::memcpy(&d, row + 6, 8);
+    return (a | b | c | d) != 0;
+}
+
+// The first and last pixel of a layer row that took ink, read eight pixels at a time from
+// either end; false for a row without ink. A premultiplied pixel without coverage is all zeros.
 bool inkedSpan(const QRgb *row, int width, int *first, int *last)
 {
     int left = 0;
-    while (left + 1 < width) {
-        quint64 pair;
-        std::memcpy(&pair, row + left, sizeof pair);
-        if (pair)
-            break;
-        left += 2;
-    }
+    while (left + 8 <= width && !anyInk8(row + left))
+        left += 8;
     while (left < width && !row[left])
         ++left;
     if (left >= width)
         return false;
     int right = width - 1;
-    while (right - 1 > left) {
-        quint64 pair;
-        std::memcpy(&pair, row + right - 1, sizeof pair);
-        if (pair)
-            break;
-        right -= 2;
-    }
+    while (right - 8 >= left && !anyInk8(row + right - 7))
+        right -= 8;
     while (!row[right])
         --right;
     *first = left;
@@ -135,9 +158,12 @@ SheetPlates::SheetPlates(const Model &model, const LabelRun &run, const QSizeF &
     }
     if (const Frame *frame = model.frame(QStringLiteral("0"))) {
         const QRectF shape = frame->clipPath().boundingRect();
+        const double scale = dpi / 72.0;
         for (const Point &origin : frame->getOrigins()) {
             mLabelBounds.append(shape.translated(origin.x().pt(), origin.y().pt()));
             mLabelOrigins.append(QPointF(origin.x().pt(), origin.y().pt()));
+            mLabelShapes.append(QTransform(scale, 0, 0, scale, origin.x().pt() * scale, origin.y().pt() * scale)
+                                    .map(frame->clipPath()));
         }
     }
 
@@ -237,10 +263,9 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     const QRect box = labelBox(ink, label);
     QImage &layer = painter.mLayers[(quint64(quint32(box.width())) << 32) | quint32(box.height())];
     if (layer.isNull()) {
-        layer = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        layer = zeroedImage(box.size(), QImage::Format_ARGB32_Premultiplied);
         if (layer.isNull())
             return false;
-        layer.fill(Qt::transparent);
     }
     const prepress::RunLabelDrawing drawing(painter.mRenderer, label, box.topLeft());
     const QRect area = box.intersected(QRect(QPoint(0, 0), mPageSize));
@@ -251,14 +276,35 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         * QTransform::fromTranslate(origin.x(), origin.y())
         * QTransform(scale, 0, 0, scale, -box.left(), -box.top());
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
+    const bool blankIsZero = ink.tint[0] == 0;
+    constexpr quint64 alphaOfPair = 0xff000000ff000000ull;
+    const auto pairAt = [](const QRgb *pixels) {
+        quint64 pair;
+        std::memcpy(&pair, pixels, sizeof pair);
+        return pair;
+    };
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
             continue;
-        drawing.drawOnto(*object, &layer, mDpi);
-        // Rows and columns where the object cannot have drawn are not read: most of a label's
-        // layer is far from a text.
+        // Rows and columns where the object cannot draw are not read: most of a label's layer is
+        // far from a text.
         const QRect reach = inkBounds(*object, toLayer, box.size());
+        // Within the shape's pixels of full coverage (two pixels in from its edge) the label's clip
+        // changes no pixel of an object that sets no clip of its own, and clipping every fill to a
+        // curved shape costs the rasteriser.
+        const bool inside = !painter.mClipsItself.contains(index)
+            && mLabelShapes.at(label.slot).contains(QRectF(reach.translated(box.topLeft())).adjusted(-2, -2, 2, 2));
+        painter.mRenderer.setClipToLabel(!inside);
+        drawing.drawOnto(*object, &layer, mDpi);
+        painter.mRenderer.setClipToLabel(true);
+        if (inside && object->lastDrawingClipped()) {
+            // A clip of its own meets the label's at its edges: drawn again within the label's.
+            for (int y = reach.top(); y <= reach.bottom(); ++y)
+                std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + reach.left(), 0, size_t(reach.width()) * sizeof(QRgb));
+            drawing.drawOnto(*object, &layer, mDpi);
+            painter.mClipsItself.insert(index);
+        }
         for (int y = reach.top(); y <= reach.bottom(); ++y) {
             // Most rows hold no ink, and text only part of the rest: only the inked span of a
             // row is laid in and cleared.
@@ -276,7 +322,15 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
                 const QRgb *in = row + (from - box.left());
                 const uchar *cap = mLabelArea.constScanLine(sheetY) + from;
                 uchar *out = plate->scanLine(sheetY) + from;
-                for (int x = 0; x <= to - from; ++x) {
+                const int count = to - from + 1;
+                for (int x = 0; x < count; ++x) {
+                    // Between the strokes of a text: no coverage lays in nothing (tint 0).
+                    if (blankIsZero) {
+                        while (x + 2 <= count && !(pairAt(in + x) & alphaOfPair))
+                            x += 2;
+                        if (x >= count)
+                            break;
+                    }
                     const uchar v = qMin(ink.tint[qAlpha(in[x])], cap[x]);
                     *any |= v;
                     out[x] = qMax(out[x], v);
@@ -312,10 +366,9 @@ QImage SheetPlates::render(Painter &painter, int ink, int sheet, bool *hasCovera
     // plate wrote less than clearing the page (mostly no ink).
     QImage &plate = painter.mSheet;
     if (plate.size() != mPageSize) {
-        plate = QImage(mPageSize, QImage::Format_Grayscale8);
+        plate = zeroedImage(mPageSize, QImage::Format_Grayscale8);
         if (plate.isNull())
             return QImage();
-        plate.fill(0);
         painter.mWritten.assign(size_t(mPageSize.height()), Painter::Written());
     } else {
         for (int y = 0; y < mPageSize.height(); ++y) {

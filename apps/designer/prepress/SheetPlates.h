@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QSizeF>
 #include <QVector>
@@ -79,6 +81,15 @@ public:
         // here, as setting it on a returned plate would copy the whole page.
         void setDotsPerMetre(int dotsPerMetre) { mDotsPerMetre = dotsPerMetre; }
 
+        struct Written
+        {
+            int first = 0;
+            int last = -1;
+        };
+        // Per row of the plate render() last returned, the columns it may hold ink in (first >
+        // last: none); the plate is 0 outside them.
+        const std::vector<Written> &written() const { return mWritten; }
+
     private:
         friend class SheetPlates;
         const Model &mDocument;
@@ -88,12 +99,10 @@ public:
         QImage mSheet;
         // The columns of each of the sheet's rows that the last plate wrote (first > last where it
         // wrote none): only they are cleared for the next plate.
-        struct Written
-        {
-            int first = 0;
-            int last = -1;
-        };
         std::vector<Written> mWritten;
+        // The objects (by list index) that clipped themselves when drawn without the label's clip:
+        // drawn within it from then on, rather than twice.
+        QSet<int> mClipsItself;
         // Transparent layers a label's objects are drawn on, by size, kept clear between uses.
         QHash<quint64, QImage> mLayers;
         int mDotsPerMetre = 0;
@@ -128,6 +137,7 @@ private:
     QList<QVector<int>> mSameAs; // per ink, per sheet
     QList<QRectF> mLabelBounds; // per position: the label's shape on the page, in points
     QList<QPointF> mLabelOrigins; // per position: the label's origin on the page, in points
+    QList<QPainterPath> mLabelShapes; // per position: the label's shape on the page, in pixels
     QImage mLabelArea;
     LabelRun mRun;
 };

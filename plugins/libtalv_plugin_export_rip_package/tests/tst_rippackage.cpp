@@ -79,12 +79,12 @@ template<class Test> QImage pick(const QImage &image, Test test)
     return out;
 }
 
-// Six 30 x 20 mm labels 4 mm apart, the first at (10 mm, 20 mm), merged with the records of a
-// CSV file (column "name") written beside it.
-std::unique_ptr<Model> mergedSheet(const QString &csvPath, const QByteArray &records)
+// Six 30 x 20 mm labels 4 mm apart, the first at (10 mm, 20 mm), with corners of the radius,
+// merged with the records of a CSV file (column "name") written beside it.
+std::unique_ptr<Model> mergedSheet(const QString &csvPath, const QByteArray &records, double radiusMm = 0)
 {
     writeFile(csvPath, "name\n" + records);
-    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20));
+    auto model = document(offsetSheet(30, 20, 3, 2, 4, 10, 20, radiusMm));
     quorvel::merge::Merge *source = quorvel::merge::Factory::createMerge(quorvel::merge::TextCsvKeys::id());
     source->setSource(csvPath);
     model->setMerge(source);
@@ -800,6 +800,8 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone_data()
         QTest::newRow(QByteArray("turned texts with shadows" + on).constData()) << 1 << threads;
         QTest::newRow(QByteArray("texts past their boxes" + on).constData()) << 2 << threads;
         QTest::newRow(QByteArray("turned document" + on).constData()) << 3 << threads;
+        QTest::newRow(QByteArray("rounded labels" + on).constData()) << 4 << threads;
+        QTest::newRow(QByteArray("texts across rounded corners" + on).constData()) << 5 << threads;
     }
 }
 
@@ -807,7 +809,9 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, threads);
-    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(8));
+    // Rounded: the texts well inside the shapes (their fills need no clip), or across the corners.
+    const double radius = kind == 4 ? 3 : kind == 5 ? 6 : 0;
+    auto model = mergedSheet(dir->filePath(QStringLiteral("records.csv")), recordNames(8), radius);
     const quorvel::model::SpotColor gold = spot("", "Gold", 60, QColor(212, 175, 55));
     quorvel::model::ModelTextObject *name = addText(*model, mm(2).pt(), mm(2).pt(), QStringLiteral("${name}"));
     name->setFontSize(24);
@@ -836,6 +840,21 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
     } else if (kind == 3) {
         model->setRotate(true);
         name->setPosition(mm(2), mm(20));
+    } else if (kind == 4) {
+        // Boxes (and a shadow) inside the shapes, clear of the corners: one text fits its box, the
+        // other's lines are clipped to it.
+        name->setSize(mm(25), mm(11));
+        over->setPosition(mm(4), mm(11));
+        over->setSize(mm(22), mm(6));
+        over->setShadow(true);
+        over->setShadowX(mm(1));
+        over->setShadowY(mm(0.8));
+        over->setShadowOpacity(0.5);
+    } else if (kind == 5) {
+        // The top left corner of one text, the bottom right of the other, cut by the shape.
+        name->setPosition(mm(0.3), mm(0.2));
+        over->setText(QStringLiteral("${name}${name}"));
+        over->setPosition(mm(15), mm(13.5));
     }
     const QString payload = renderPayload(*model, dir->filePath(QStringLiteral("render/spots.pdf")));
     QVERIFY(!payload.isEmpty());
@@ -866,6 +885,20 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
     const QRectF shape = model->frame(QStringLiteral("0"))->clipPath().boundingRect();
     const QList<quorvel::model::Point> origins = model->frame(QStringLiteral("0"))->getOrigins();
     const double scale = dpi / 72.0;
+    // The plates hold no more ink than the label shapes cover, antialiased.
+    QImage shapes(QSize(int(std::ceil(model->tmplate()->pageWidth().pt() * scale)),
+                      int(std::ceil(model->tmplate()->pageHeight().pt() * scale))),
+        QImage::Format_ARGB32_Premultiplied);
+    shapes.fill(Qt::transparent);
+    {
+        QPainter painter(&shapes);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(scale, scale);
+        for (const quorvel::model::Point &origin : origins) {
+            painter.fillPath(model->frame(QStringLiteral("0"))->clipPath().translated(origin.x().pt(), origin.y().pt()),
+                Qt::black);
+        }
+    }
     for (int sheet = 0; sheet < 2; ++sheet) {
         const QImage plate = QImage(dir->filePath("pkg/" + masks.at(sheet).toString()))
                                  .convertToFormat(QImage::Format_Grayscale8);
@@ -890,10 +923,10 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
                 painter.setTransform(QTransform(scale, 0, 0, scale, -box.left(), -box.top()));
                 renderer.printLabel(&painter, label);
                 painter.end();
-                // The text lies well inside the labels: their shapes hold nothing back.
                 for (int y = 0; y < box.height(); ++y) {
                     for (int x = 0; x < box.width(); ++x) {
-                        const int value = qAlpha(layer.pixel(x, y)) * 60 / 100.0 + 0.5;
+                        const int value = qMin(int(qAlpha(layer.pixel(x, y)) * 60 / 100.0 + 0.5),
+                            qAlpha(shapes.pixel(box.left() + x, box.top() + y)));
                         uchar &pixel = expected.scanLine(box.top() + y)[box.left() + x];
                         pixel = uchar(qMax(int(pixel), value));
                     }

@@ -99,6 +99,54 @@ QByteArray inflatedImageData(const QByteArray &png, QString *fault)
     return inflated;
 }
 
+
+// A mostly blank plate: rectangles of noise, of runs and of one repeated glyph-like patch (which
+// the writer finds again a little further on) on a 0 background, some at the image's edges.
+QImage inkedPlate(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_Grayscale8);
+    image.fill(0);
+    QRandomGenerator random(seed);
+    QImage patch(9, 7, QImage::Format_Grayscale8);
+    for (int y = 0; y < patch.height(); ++y) {
+        for (int x = 0; x < patch.width(); ++x)
+            patch.setPixel(x, y, (x * y) % 3 ? uint(random.bounded(1, 256)) : 0u);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const int w = 1 + random.bounded(qMin(width, 60));
+        const int h = 1 + random.bounded(qMin(height, 12));
+        // The first rectangles touch the corners, the others fall anywhere.
+        const int left = i == 0 ? 0 : i == 1 ? width - w : random.bounded(width - w + 1);
+        const int top = i == 0 ? 0 : i == 1 ? height - h : random.bounded(height - h + 1);
+        for (int y = top; y < top + h; ++y) {
+            for (int x = left; x < left + w; ++x) {
+                const uint value = i % 3 == 0 ? uint(random.bounded(256)) : i % 3 == 1 ? uint(x / 5 % 2 ? 255 : 0)
+                                                                                        : patch.pixelIndex(x % 9, y % 7);
+                image.setPixel(x, y, value);
+            }
+        }
+    }
+    return image;
+}
+
+// Per row, the columns from its first to its last pixel other than 0, widened by `slack` on both
+// sides (so a span may hold zeros, and reach past the image).
+std::vector<talv::plugins::PngRowSpan> inkSpans(const QImage &image, int slack)
+{
+    std::vector<talv::plugins::PngRowSpan> spans(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (!row[x])
+                continue;
+            if (spans[size_t(y)].first > spans[size_t(y)].last)
+                spans[size_t(y)].first = x - slack;
+            spans[size_t(y)].last = x + slack;
+        }
+    }
+    return spans;
+}
+
 } // namespace
 
 class PngFileTest : public QObject
@@ -208,6 +256,55 @@ private slots:
                 qPrintable(QStringLiteral("row %1").arg(y)));
             above = row;
         }
+    }
+
+    // A plate written from the columns each row may hold ink in: the same bytes as the whole
+    // image gives, whatever the spans, as long as the image is 0 outside them.
+    void blankOutsideSpansGivesTheSameFile_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("slack");
+        QTest::addColumn<bool>("wholeRows"); // every row's span is the whole row
+        QTest::addColumn<int>("spanCount"); // spans given, -1 for one per row
+        QImage blank(700, 90, QImage::Format_Grayscale8);
+        blank.fill(0);
+        QTest::newRow("blank, no spans") << blank << 0 << false << -1;
+        QTest::newRow("blank, whole rows") << blank << 0 << true << -1;
+        for (const quint32 seed : { 1u, 2u, 3u }) {
+            const QImage plate = inkedPlate(400 + int(seed) * 37, 150, seed);
+            QTest::addRow("ink %u, tight spans", seed) << plate << 0 << false << -1;
+            QTest::addRow("ink %u, spans 3 wider", seed) << plate << 3 << false << -1;
+            QTest::addRow("ink %u, spans past the edges", seed) << plate << 1000 << false << -1;
+        }
+        QTest::newRow("ink, too few spans") << inkedPlate(300, 60, 4) << 0 << false << 59;
+        QTest::newRow("wider than a match reaches") << inkedPlate(33000, 20, 5) << 2 << false << -1;
+        QImage row(5000, 1, QImage::Format_Grayscale8);
+        row.fill(0);
+        row.setPixel(4999, 0, 7);
+        QTest::newRow("one row, ink in the last column") << row << 0 << false << -1;
+    }
+
+    void blankOutsideSpansGivesTheSameFile()
+    {
+        QFETCH(QImage, image);
+        QFETCH(int, slack);
+        QFETCH(bool, wholeRows);
+        QFETCH(int, spanCount);
+        image.setDotsPerMeterX(23622);
+        image.setDotsPerMeterY(23622);
+        std::vector<talv::plugins::PngRowSpan> spans = inkSpans(image, slack);
+        if (wholeRows)
+            std::fill(spans.begin(), spans.end(), talv::plugins::PngRowSpan { 0, image.width() - 1 });
+        if (spanCount >= 0)
+            spans.resize(size_t(spanCount));
+        const QByteArray png = talv::plugins::encodePng(image, spans);
+        QCOMPARE(png, talv::plugins::encodePng(image));
+        QImage read;
+        QVERIFY(read.loadFromData(png, "png"));
+        QCOMPARE(read, image);
+        QString fault;
+        QCOMPARE(inflatedImageData(png, &fault).size(), qsizetype(image.width() + 1) * image.height());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 
