@@ -259,9 +259,13 @@ int main(int argc, char **argv)
     std::printf("%-7s %-7s %9s %12s %12s %12s %12s %12s\n", "build", "clients", "jobs/s", "submit p50", "submit p99",
         "health p50", "health p99", "idle p99");
     int status = 0;
+    int rounds = 0;
     for (int clients : std::as_const(counts)) {
+        ++rounds;
         for (const Build &build : builds) {
-            const QString folder = root.filePath(QStringLiteral("%1-%2").arg(QString::fromLatin1(build.name)).arg(clients));
+            // A folder for each round: a count given twice must not find the first round's jobs.
+            const QString folder = root.filePath(
+                QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(build.name)).arg(clients).arg(rounds));
             QDir().mkpath(folder);
             QDir().mkpath(folder + QStringLiteral("/fake-bin"));
             QFile::copy(lp.fileName(), folder + QStringLiteral("/fake-bin/lp"));
