@@ -14,6 +14,7 @@
 #include <QJsonParseError>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -506,19 +507,50 @@ QString movingSidecarPath(const QString &sidecarPath)
     return file.dir().filePath(kMovingPrefix + QString::fromLatin1(digest.toHex().left(32)) + kSidecarSuffix);
 }
 
-bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &state,
-                       QString *error, const QJsonObject *sidecarOverride)
+// A print-spool job on its way: what movePrintSpoolJobs() found and chose for it.
+struct SpoolMoveStep
 {
-    const QString sidecarPath = job->value(QStringLiteral("path")).toString();
+    PrintSpoolMove *move = nullptr;
     QJsonObject sidecar;
-    if (!readJsonObjectFile(sidecarPath, &sidecar, error))
+    QJsonObject moved;
+    QString sidecarPath;
+    QString payloadFrom;
+    QString targetSidecar;
+    QString targetPayload;
+    QString waiting;
+    bool payloadMoves = false;
+    bool alive = true;
+};
+
+void failMove(SpoolMoveStep *step, const QString &error)
+{
+    step->alive = false;
+    step->move->error = error;
+}
+
+// Syncs each folder once; false when one could not be.
+bool syncFolders(const QSet<QString> &folders)
+{
+    bool synced = true;
+    for (const QString &folder : folders)
+        synced = talv::plugins::syncFolder(folder) && synced;
+    return synced;
+}
+
+// Chooses where a job goes; false, with its error set, for a job that cannot go.
+bool prepareMove(const QString &folder, PrintSpoolMove *move, QSet<QString> *reserved, SpoolMoveStep *step)
+{
+    step->move = move;
+    step->sidecarPath = move->job.value(QStringLiteral("path")).toString();
+    QString *error = &move->error;
+    if (!readJsonObjectFile(step->sidecarPath, &step->sidecar, error))
         return false;
-    const QString storedPayload = sidecar.value(QStringLiteral("payloadPath")).toString();
+    const QString storedPayload = step->sidecar.value(QStringLiteral("payloadPath")).toString();
     if (storedPayload.isEmpty()) {
         setError(error, QStringLiteral("file print job payloadPath is required."));
         return false;
     }
-    if (!payloadPathInSidecarFolder(sidecarPath, storedPayload)) {
+    if (!payloadPathInSidecarFolder(step->sidecarPath, storedPayload)) {
         setError(error, QStringLiteral("invalid payload path '%1'.").arg(storedPayload));
         return false;
     }
@@ -529,66 +561,161 @@ bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &s
         return false;
     }
 
-    // Sidecar and payload take the same number, so that a numbered pair still reads as a pair.
-    const QString folder = stateFolder(workspace, printSpoolQueueName(), state);
-    const QString sidecarName = QFileInfo(job->value(QStringLiteral("fileName")).toString()).fileName();
+    // Sidecar and payload take the same number, so that a numbered pair still reads as a pair;
+    // the jobs moved together never take one another's names.
+    const QString sidecarName = QFileInfo(move->job.value(QStringLiteral("fileName")).toString()).fileName();
     const QString payloadSelf = payload.canonicalFilePath();
-    QString targetSidecar;
-    QString targetPayload;
     for (int number = 0;; ++number) {
-        targetSidecar = QDir(folder).filePath(numberedFileName(sidecarName, number));
-        targetPayload = QDir(folder).filePath(numberedFileName(payload.fileName(), number));
-        const bool payloadIsSelf = canonicalOrAbsolute(targetPayload) == payloadSelf;
-        if (!occupied(targetSidecar) && !occupied(movingSidecarPath(targetSidecar))
-            && (payloadIsSelf || !occupied(targetPayload)))
+        step->targetSidecar = QDir(folder).filePath(numberedFileName(sidecarName, number));
+        step->targetPayload = QDir(folder).filePath(numberedFileName(payload.fileName(), number));
+        const bool payloadIsSelf = canonicalOrAbsolute(step->targetPayload) == payloadSelf;
+        if (!occupied(step->targetSidecar) && !occupied(movingSidecarPath(step->targetSidecar))
+            && !reserved->contains(step->targetSidecar)
+            && (payloadIsSelf || (!occupied(step->targetPayload) && !reserved->contains(step->targetPayload))))
             break;
     }
-    const bool payloadMoves = canonicalOrAbsolute(targetPayload) != payloadSelf;
-    const QString newPayloadPath = QFileInfo(targetPayload).absoluteFilePath();
+    reserved->insert(step->targetSidecar);
+    reserved->insert(step->targetPayload);
+    step->payloadMoves = canonicalOrAbsolute(step->targetPayload) != payloadSelf;
+    step->payloadFrom = payload.absoluteFilePath();
+    step->waiting = movingSidecarPath(step->targetSidecar);
+    const QString newPayloadPath = QFileInfo(step->targetPayload).absoluteFilePath();
 
-    QJsonObject moved = sidecarOverride ? *sidecarOverride : sidecar;
-    moved.insert(QStringLiteral("payloadPath"), newPayloadPath);
-    moved.insert(QStringLiteral("outputPath"), newPayloadPath);
-    moved.insert(QStringLiteral("payloadFileName"), QFileInfo(targetPayload).fileName());
-    moved.insert(QStringLiteral("payloadSizeBytes"), payload.size());
+    step->moved = move->sidecar ? *move->sidecar : step->sidecar;
+    step->moved.insert(QStringLiteral("payloadPath"), newPayloadPath);
+    step->moved.insert(QStringLiteral("outputPath"), newPayloadPath);
+    step->moved.insert(QStringLiteral("payloadFileName"), QFileInfo(step->targetPayload).fileName());
+    step->moved.insert(QStringLiteral("payloadSizeBytes"), payload.size());
+    step->moved.insert(kMoveKey,
+        QJsonObject{{QStringLiteral("from"), QFileInfo(step->sidecarPath).absoluteFilePath()},
+                    {QStringLiteral("payloadFrom"), step->payloadFrom},
+                    {QStringLiteral("to"), QFileInfo(step->targetSidecar).absoluteFilePath()}});
+    return true;
+}
 
-    moved.insert(kMoveKey, QJsonObject{{QStringLiteral("from"), QFileInfo(sidecarPath).absoluteFilePath()},
-                                       {QStringLiteral("payloadFrom"), payload.absoluteFilePath()},
-                                       {QStringLiteral("to"), QFileInfo(targetSidecar).absoluteFilePath()}});
+} // namespace
 
-    // The new sidecar waits under a hidden name, the payload follows, the old sidecar goes, and
-    // only then does the new one show: no listing ever holds two sidecars of one job, and a
-    // server killed between two steps leaves what finishInterruptedMoves() completes. A
-    // failure is rolled back.
-    const QString waiting = movingSidecarPath(targetSidecar);
-    if (!writeJsonObjectFile(waiting, moved, error))
-        return false;
-    if (payloadMoves && !talv::plugins::moveFileDurably(payload.absoluteFilePath(), targetPayload)) {
-        QFile::remove(waiting);
-        setError(error,
-                 QStringLiteral("could not move file print payload '%1'.").arg(payload.absoluteFilePath()));
+void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *moves, const QString &state)
+{
+    const QString folder = QFileInfo(stateFolder(workspace, printSpoolQueueName(), state)).absoluteFilePath();
+    std::vector<SpoolMoveStep> steps;
+    steps.reserve(moves->size());
+    QSet<QString> reserved;
+    for (PrintSpoolMove &move : *moves) {
+        move.moved = false;
+        move.error.clear();
+        SpoolMoveStep step;
+        if (prepareMove(folder, &move, &reserved, &step))
+            steps.push_back(std::move(step));
+    }
+    const auto anyAlive = [&steps] {
+        return std::any_of(steps.begin(), steps.end(), [](const SpoolMoveStep &step) { return step.alive; });
+    };
+    const QSet<QString> targetFolder{folder};
+
+    // Each job takes the steps of one move: the new sidecar waits under a hidden name, the
+    // payload follows, the old sidecar goes, and only then does the new one show, so that no
+    // listing ever holds two sidecars of one job, and a server killed between two steps leaves
+    // what finishInterruptedMoves() completes. The jobs moved together take each step together,
+    // its folders synced once for all of them before the next; a failure is rolled back.
+    for (SpoolMoveStep &step : steps) {
+        if (!writeJsonObjectFile(step.waiting, step.moved, &step.move->error, talv::plugins::DurableSync::DataOnly))
+            step.alive = false;
+    }
+    if (anyAlive() && !syncFolders(targetFolder)) {
+        for (SpoolMoveStep &step : steps) {
+            if (!step.alive)
+                continue;
+            QFile::remove(step.waiting);
+            failMove(&step, QStringLiteral("could not finalize JSON file '%1'.").arg(step.waiting));
+        }
+    }
+
+    QSet<QString> payloadFolders{folder};
+    std::vector<SpoolMoveStep *> payloadsMoved;
+    for (SpoolMoveStep &step : steps) {
+        if (!step.alive || !step.payloadMoves)
+            continue;
+        if (!talv::plugins::syncFileToMove(step.payloadFrom) || !QFile::rename(step.payloadFrom, step.targetPayload)) {
+            QFile::remove(step.waiting);
+            failMove(&step, QStringLiteral("could not move file print payload '%1'.").arg(step.payloadFrom));
+            continue;
+        }
+        payloadFolders.insert(QFileInfo(step.payloadFrom).absolutePath());
+        payloadsMoved.push_back(&step);
+    }
+    if (!payloadsMoved.empty() && !syncFolders(payloadFolders)) {
+        for (SpoolMoveStep *step : payloadsMoved) {
+            QFile::rename(step->targetPayload, step->payloadFrom);
+            QFile::remove(step->waiting);
+            failMove(step, QStringLiteral("could not move file print payload '%1'.").arg(step->payloadFrom));
+        }
+    }
+
+    QSet<QString> sidecarFolders;
+    for (SpoolMoveStep &step : steps) {
+        if (!step.alive)
+            continue;
+        if (!QFile::remove(step.sidecarPath) && QFileInfo::exists(step.sidecarPath)) {
+            if (step.payloadMoves)
+                QFile::rename(step.targetPayload, step.payloadFrom);
+            QFile::remove(step.waiting);
+            failMove(&step, QStringLiteral("could not remove file print job sidecar '%1'.").arg(step.sidecarPath));
+            continue;
+        }
+        sidecarFolders.insert(QFileInfo(step.sidecarPath).absolutePath());
+    }
+    // Gone for good before the new ones show, or a power loss could bring a job back twice.
+    syncFolders(sidecarFolders);
+
+    const auto undoShown = [](SpoolMoveStep *step) {
+        writeJsonObjectFile(step->sidecarPath, step->sidecar, nullptr);
+        if (step->payloadMoves)
+            QFile::rename(step->targetPayload, step->payloadFrom);
+        QFile::remove(step->waiting);
+        failMove(step, QStringLiteral("could not move file print job sidecar to '%1'.").arg(step->targetSidecar));
+    };
+    std::vector<SpoolMoveStep *> shown;
+    for (SpoolMoveStep &step : steps) {
+        if (!step.alive)
+            continue;
+        // A start-up of another server run may have finished this very move.
+        if (!occupied(step.waiting) && QFileInfo(step.targetSidecar).isFile())
+            continue;
+        if (!QFile::rename(step.waiting, step.targetSidecar)) {
+            undoShown(&step);
+            continue;
+        }
+        shown.push_back(&step);
+    }
+    if (!shown.empty() && !syncFolders(targetFolder)) {
+        for (SpoolMoveStep *step : shown) {
+            QFile::rename(step->targetSidecar, step->waiting);
+            undoShown(step);
+        }
+    }
+    for (SpoolMoveStep &step : steps) {
+        if (!step.alive)
+            continue;
+        setMovedPath(&step.move->job, step.targetSidecar);
+        step.move->moved = true;
+    }
+}
+
+namespace {
+
+bool movePrintSpoolJob(const QDir &workspace, QJsonObject *job, const QString &state,
+                       QString *error, const QJsonObject *sidecarOverride)
+{
+    std::vector<PrintSpoolMove> moves(1);
+    moves.front().job = *job;
+    moves.front().sidecar = sidecarOverride;
+    movePrintSpoolJobs(workspace, &moves, state);
+    if (!moves.front().moved) {
+        setError(error, moves.front().error);
         return false;
     }
-    if (!QFile::remove(sidecarPath) && QFileInfo::exists(sidecarPath)) {
-        if (payloadMoves)
-            QFile::rename(targetPayload, payload.absoluteFilePath());
-        QFile::remove(waiting);
-        setError(error, QStringLiteral("could not remove file print job sidecar '%1'.").arg(sidecarPath));
-        return false;
-    }
-    // Gone for good before the new one shows, or a power loss could bring the job back twice.
-    talv::plugins::syncFolder(QFileInfo(sidecarPath).absolutePath());
-    // A start-up of another server run may have finished this very move.
-    const bool finishedElsewhere = !occupied(waiting) && QFileInfo(targetSidecar).isFile();
-    if (!finishedElsewhere && !talv::plugins::moveFileDurably(waiting, targetSidecar)) {
-        writeJsonObjectFile(sidecarPath, sidecar, nullptr);
-        if (payloadMoves)
-            QFile::rename(targetPayload, payload.absoluteFilePath());
-        QFile::remove(waiting);
-        setError(error, QStringLiteral("could not move file print job sidecar to '%1'.").arg(targetSidecar));
-        return false;
-    }
-    setMovedPath(job, targetSidecar);
+    *job = moves.front().job;
     return true;
 }
 

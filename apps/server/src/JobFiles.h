@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The workspace of the label server: its folder tree, which files count as jobs, the job
 // objects that every listing returns, and the helpers that name and move job files. A job's
 // state is the folder that holds its file. Every call lists the folders anew; what was read
@@ -91,6 +93,22 @@ QString renderRecordPath(const QString &jobPath);
 // failure nothing has moved and `job` is unchanged.
 bool moveJobFileToState(const QDir &workspace, QJsonObject *job, const QString &state,
                         QString *error, const QJsonObject *sidecar = nullptr);
+
+// A print-spool job for movePrintSpoolJobs(): `job` as listed; `sidecar`, when given, the
+// content written for its moved sidecar. After the move, `job` is at its new place when `moved`,
+// else as it was, and `error` says why.
+struct PrintSpoolMove
+{
+    QJsonObject job;
+    const QJsonObject *sidecar = nullptr;
+    bool moved = false;
+    QString error;
+};
+
+// Moves print-spool jobs to the folder of `state` as moveJobFileToState() moves each, the steps
+// of their moves taken together so that the disk is waited for once a step, not once a job.
+// Each job moves or stays whole on its own.
+void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *moves, const QString &state);
 
 // Finishes the print-spool moves that a server stopped between their steps left half done
 // (the new sidecar still under its hidden name), before any pass looks at the queues: the

@@ -76,12 +76,13 @@ QByteArray jsonObjectFileText(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error)
+bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error,
+                         talv::plugins::DurableSync sync)
 {
     return writeFileAtomically(path, jsonObjectFileText(object), error,
                                QStringLiteral("could not write JSON file '%1'.").arg(path),
                                QStringLiteral("could not write JSON data '%1'.").arg(path),
-                               QStringLiteral("could not finalize JSON file '%1'.").arg(path));
+                               QStringLiteral("could not finalize JSON file '%1'.").arg(path), sync);
 }
 
 QString jsonValueText(const QJsonValue &value)

@@ -28,8 +28,10 @@ QByteArray jsonObjectFileText(const QJsonObject &object);
 
 // Writes an object as jsonObjectFileText(). The file is replaced in one atomic step, for good
 // (synced, renamed, its folder synced): a failure at any point leaves the previous content in
-// place, and what is answered after it survives a power loss.
-bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error);
+// place, and what is answered after it survives a power loss (DataOnly: once the caller has
+// synced the folder).
+bool writeJsonObjectFile(const QString &path, const QJsonObject &object, QString *error,
+                         talv::plugins::DurableSync sync = talv::plugins::DurableSync::Synced);
 
 // Writes `data` to `path` in one atomic step; the same guarantee as writeJsonObjectFile, or,
 // Unsynced, put in place whole without waiting for the disk.

@@ -12,11 +12,13 @@
 #include "process/SpoolLock.h"
 #include "process/SpoolRoutes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <vector>
 
 namespace talv {
 namespace server {
@@ -297,6 +299,102 @@ OfficialDriverResult submitOfficialDriverPrintJob(QJsonObject *sidecar, QString 
     return OfficialDriverResult::Submitted;
 }
 
+// At most so many sent jobs are filed together, and the lock held for them at most so long.
+constexpr size_t kSentJobsFiledTogether = 16;
+constexpr int kSentJobsLockMs = 100;
+
+// A job that lp took, or that is ready for the RIP, or that failed on its way; filed by fileSentJobs().
+struct SentJob
+{
+    QJsonObject job;
+    QJsonObject sidecar;
+    QString route;
+    QString driverError;
+    OfficialDriverResult outcome;
+    bool dispatchedOk;
+};
+
+// Files the jobs sent in a row: the dispatch record and the move are one step (each sidecar is
+// written, with its dispatch keys, where its job goes, so that no sent job is left in
+// processing), and the moves go together, the disk waited for once a step for all of them.
+void fileSentJobs(const QDir &dir, const QString &worker, std::vector<SentJob> *jobs, WorkerResult *pass,
+                  QJsonArray *dispatched, QJsonArray *failed)
+{
+    std::vector<PrintSpoolMove> toDone;
+    std::vector<PrintSpoolMove> toError;
+    std::vector<size_t> index;
+    for (SentJob &sent : *jobs) {
+        std::vector<PrintSpoolMove> &moves = sent.dispatchedOk ? toDone : toError;
+        index.push_back(moves.size());
+        moves.push_back(PrintSpoolMove{sent.job, &sent.sidecar, false, QString()});
+    }
+    if (!toDone.empty())
+        movePrintSpoolJobs(dir, &toDone, QStringLiteral("done"));
+    if (!toError.empty())
+        movePrintSpoolJobs(dir, &toError, QStringLiteral("error"));
+    for (size_t i = 0; i < jobs->size(); ++i) {
+        const SentJob &sent = (*jobs)[i];
+        const QJsonObject &job = sent.job;
+        const QJsonObject &sidecar = sent.sidecar;
+        const QString &route = sent.route;
+        const QString &driverError = sent.driverError;
+        const OfficialDriverResult outcome = sent.outcome;
+        const bool dispatchedOk = sent.dispatchedOk;
+        const QString path = job.value(QStringLiteral("path")).toString();
+        const PrintSpoolMove &move = (sent.dispatchedOk ? toDone : toError)[index[i]];
+        const QString target = sent.dispatchedOk ? QStringLiteral("done") : QStringLiteral("error");
+        QJsonObject moved = move.moved ? move.job : job;
+        const QString cause = move.error;
+        if (!move.moved) {
+            QJsonObject errorCopy = job;
+            const bool inError = fileJobUnderError(dir, &errorCopy, nullptr, &sidecar);
+            if (!dispatchedOk && inError) {
+                moved = errorCopy;
+            } else {
+                QString message = QStringLiteral("could not move print-spool job '%1' to %2.").arg(path, target);
+                if (outcome == OfficialDriverResult::Submitted) {
+                    const QString request = jsonValueText(sidecar.value(QStringLiteral("cupsJobId")));
+                    message += request.isEmpty()
+                                   ? QStringLiteral(" lp accepted it; it must not be sent again.")
+                                   : QStringLiteral(" lp accepted it as request '%1'; it must not be sent again.")
+                                         .arg(request);
+                }
+                QJsonObject record = inError ? errorCopy : job;
+                if (inError) {
+                    record.insert(QStringLiteral("state"), QStringLiteral("error"));
+                    record.insert(QStringLiteral("failedAt"), utcNow());
+                    ++pass->movedJobs;
+                }
+                record.insert(QStringLiteral("error"), QString(message + QLatin1Char(' ') + cause));
+                record.insert(QStringLiteral("worker"), worker);
+                record.insert(QStringLiteral("dispatchRoute"), route);
+                copyDispatchKeys(sidecar, &record);
+                pass->errorJobs.append(record);
+                failed->append(record);
+                continue;
+            }
+        }
+        ++pass->movedJobs;
+        copyDispatchKeys(sidecar, &moved);
+        moved.insert(QStringLiteral("state"), target);
+        moved.insert(QStringLiteral("worker"), worker);
+        moved.insert(QStringLiteral("dispatchRoute"), route);
+        if (dispatchedOk) {
+            moved.insert(QStringLiteral("dispatchedAt"), utcNow());
+            if (moved.value(QStringLiteral("dispatchStatus")).toString().isEmpty())
+                moved.insert(QStringLiteral("dispatchStatus"), route == kOfficialDriver
+                                                                   ? QStringLiteral("ready-for-official-driver")
+                                                                   : QStringLiteral("ready-for-rip"));
+            dispatched->append(moved);
+        } else {
+            moved.insert(QStringLiteral("failedAt"), utcNow());
+            moved.insert(QStringLiteral("error"), driverError);
+            failed->append(moved);
+        }
+    }
+    jobs->clear();
+}
+
 WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
 {
     const QDir dir(workspace);
@@ -304,6 +402,16 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
     WorkerResult pass;
     QJsonArray dispatched;
     QJsonArray failed;
+    // From its look at the sidecar to its move, a job is this pass's: a Cancel in the designer
+    // waits, and one that came first has moved it out of processing. The jobs sent in a row are
+    // filed together, the lock held for them all, but not for long: a Cancel waits for a few.
+    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+    QDeadlineTimer sinceLocked;
+    std::vector<SentJob> sent;
+    const auto fileSent = [&] {
+        fileSentJobs(dir, worker, &sent, &pass, &dispatched, &failed);
+        spool.unlock();
+    };
 
     for (const QJsonValue &value : processingJobs(dir)) {
         const QJsonObject job = value.toObject();
@@ -313,11 +421,11 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         if (ShutdownSignals::isStopRequested())
             break;
         const QString path = job.value(QStringLiteral("path")).toString();
-        // From its look at the sidecar to its move, the job is this pass's: a Cancel in the
-        // designer waits, and one that came first has moved it out of processing.
-        talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
-        if (!spool.lock(kSpoolLockWaitMs))
-            break;
+        if (!spool.isLocked()) {
+            if (!spool.lock(kSpoolLockWaitMs))
+                break;
+            sinceLocked = QDeadlineTimer(kSentJobsLockMs);
+        }
         if (!QFileInfo(path).isFile())
             continue;
 
@@ -326,6 +434,8 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         QJsonObject earlier;
         if (readJsonObjectFile(path, &earlier, nullptr)
             && earlier.value(QStringLiteral("dispatchStatus")).toString() == kDispatching) {
+            // The jobs before it are reported before it.
+            fileSent();
             fileInterruptedDispatch(dir, job, earlier, &pass, &failed);
             continue;
         }
@@ -347,6 +457,7 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
             }
         }
         if (!jobError.isEmpty()) {
+            fileSent();
             QJsonObject moved = job;
             QString cause;
             // The reason goes with the sidecar when it could be read, for whoever asks later.
@@ -379,6 +490,7 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
             rebuildDispatchOptions(&sidecar, route);
             QString writeError;
             if (!writeJsonObjectFile(path, sidecar, &writeError)) {
+                fileSent();
                 pass.error = QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
                                  .arg(path, writeError);
                 break;
@@ -399,58 +511,11 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
                                   || outcome == OfficialDriverResult::Submitted;
         if (!dispatchedOk)
             sidecar.insert(QStringLiteral("error"), driverError);
-        const QString target = dispatchedOk ? QStringLiteral("done") : QStringLiteral("error");
-        QJsonObject moved = job;
-        QString cause;
-        // The dispatch record and the move are one step: the sidecar is written, with its
-        // dispatch keys, where the job goes, so that no sent job is left in processing.
-        if (!moveJobFileToState(dir, &moved, target, &cause, &sidecar)) {
-            QJsonObject errorCopy = job;
-            const bool inError = fileJobUnderError(dir, &errorCopy, nullptr, &sidecar);
-            if (!dispatchedOk && inError) {
-                moved = errorCopy;
-            } else {
-                QString message = QStringLiteral("could not move print-spool job '%1' to %2.").arg(path, target);
-                if (outcome == OfficialDriverResult::Submitted) {
-                    const QString request = jsonValueText(sidecar.value(QStringLiteral("cupsJobId")));
-                    message += request.isEmpty()
-                                   ? QStringLiteral(" lp accepted it; it must not be sent again.")
-                                   : QStringLiteral(" lp accepted it as request '%1'; it must not be sent again.")
-                                         .arg(request);
-                }
-                QJsonObject record = inError ? errorCopy : job;
-                if (inError) {
-                    record.insert(QStringLiteral("state"), QStringLiteral("error"));
-                    record.insert(QStringLiteral("failedAt"), utcNow());
-                    ++pass.movedJobs;
-                }
-                record.insert(QStringLiteral("error"), QString(message + QLatin1Char(' ') + cause));
-                record.insert(QStringLiteral("worker"), worker);
-                record.insert(QStringLiteral("dispatchRoute"), route);
-                copyDispatchKeys(sidecar, &record);
-                pass.errorJobs.append(record);
-                failed.append(record);
-                continue;
-            }
-        }
-        ++pass.movedJobs;
-        copyDispatchKeys(sidecar, &moved);
-        moved.insert(QStringLiteral("state"), target);
-        moved.insert(QStringLiteral("worker"), worker);
-        moved.insert(QStringLiteral("dispatchRoute"), route);
-        if (dispatchedOk) {
-            moved.insert(QStringLiteral("dispatchedAt"), utcNow());
-            if (moved.value(QStringLiteral("dispatchStatus")).toString().isEmpty())
-                moved.insert(QStringLiteral("dispatchStatus"), route == kOfficialDriver
-                                                                   ? QStringLiteral("ready-for-official-driver")
-                                                                   : QStringLiteral("ready-for-rip"));
-            dispatched.append(moved);
-        } else {
-            moved.insert(QStringLiteral("failedAt"), utcNow());
-            moved.insert(QStringLiteral("error"), driverError);
-            failed.append(moved);
-        }
+        sent.push_back(SentJob{job, sidecar, route, driverError, outcome, dispatchedOk});
+        if (sent.size() >= kSentJobsFiledTogether || sinceLocked.hasExpired())
+            fileSent();
     }
+    fileSent();
     pass.result = QJsonObject{{QStringLiteral("dispatchedJobs"), dispatched},
                               {QStringLiteral("failedJobs"), failed}};
     return pass;

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <vector>
 
 namespace talv {
 namespace server {
@@ -260,6 +261,14 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
     const bool spoolLocked = spool.lock(kSpoolLockWaitMs);
     QSet<QString> present;
+    struct Claim
+    {
+        QJsonObject job;
+        QString path;
+        bool printSpool;
+        int spoolMove;
+    };
+    std::vector<Claim> claims;
     for (const QJsonValue &value : candidates) {
         QJsonObject job = value.toObject();
         const QString path = job.value(QStringLiteral("path")).toString();
@@ -327,15 +336,37 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
             result.waiting.append(job);
             continue;
         }
+        claims.push_back(Claim{job, path, job.value(QStringLiteral("queue")).toString() == printSpoolQueueName(), -1});
+    }
+    // The sidecars move together: the disk is waited for once a step of their moves, not once a job.
+    std::vector<PrintSpoolMove> spoolMoves;
+    for (Claim &claim : claims) {
+        if (!claim.printSpool)
+            continue;
+        claim.spoolMove = int(spoolMoves.size());
+        spoolMoves.push_back(PrintSpoolMove{claim.job, nullptr, false, QString()});
+    }
+    if (!spoolMoves.empty())
+        movePrintSpoolJobs(dir, &spoolMoves, QStringLiteral("processing"));
+    for (const Claim &claim : claims) {
         QString cause;
-        QJsonObject moved = job;
-        if (moveJobFileToState(dir, &moved, QStringLiteral("processing"), &cause)) {
+        QJsonObject moved = claim.job;
+        bool claimed;
+        if (claim.spoolMove >= 0) {
+            const PrintSpoolMove &move = spoolMoves[size_t(claim.spoolMove)];
+            claimed = move.moved;
+            moved = move.moved ? move.job : claim.job;
+            cause = move.error;
+        } else {
+            claimed = moveJobFileToState(dir, &moved, QStringLiteral("processing"), &cause);
+        }
+        if (claimed) {
             moved.insert(QStringLiteral("state"), QStringLiteral("processing"));
             moved.insert(QStringLiteral("claimedAt"), utcNow());
             result.jobs.append(moved);
         } else {
             result.errorJobs.append(failedJobRecord(
-                dir, job, QStringLiteral("could not claim incoming job '%1'.").arg(path), cause, true));
+                dir, claim.job, QStringLiteral("could not claim incoming job '%1'.").arg(claim.path), cause, true));
         }
     }
     if (memory) {

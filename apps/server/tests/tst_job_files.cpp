@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -558,6 +559,82 @@ private slots:
         QCOMPARE(readBytes(payload), payloadBytes);
         QCOMPARE(readBytes(sidecar), sidecarBytes);
         QCOMPARE(fileNames(processing), QStringList{longName});
+    }
+
+    // Jobs moved together each go whole to names of their own, or stay whole where they were;
+    // the others move all the same.
+    void printSpoolJobsMoveTogether()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const QString incoming = ws + QStringLiteral("/print-spool/incoming");
+        const QString reprint = ws + QStringLiteral("/print-spool/reprint");
+        const QString processing = ws + QStringLiteral("/print-spool/processing");
+        QVERIFY(QDir().mkpath(reprint));
+        // Two jobs of one name from two folders, with a third of that name where they go.
+        writeSpoolJob(incoming, QStringLiteral("a.pdf"), "%PDF incoming a", {{"origin", "incoming a"}});
+        writeSpoolJob(reprint, QStringLiteral("a.pdf"), "%PDF reprint a", {{"origin", "reprint a"}});
+        writeSpoolJob(processing, QStringLiteral("a.pdf"), "%PDF there");
+        writeSpoolJob(incoming, QStringLiteral("b.pdf"), "%PDF b", {{"origin", "b"}});
+        writeSpoolJob(incoming, QStringLiteral("c.pdf"), "%PDF c", {{"origin", "c"}});
+        // One without its payload, and one whose payload cannot take the name it would get.
+        const QString gone = writeSpoolJob(incoming, QStringLiteral("gone.pdf"), "x");
+        QVERIFY(QFile::remove(incoming + QStringLiteral("/gone.pdf")));
+        const QString longName = QString(251, QLatin1Char('p')) + QStringLiteral(".pdf");
+        const QString longPayload = QFileInfo(incoming + QLatin1Char('/') + longName).absoluteFilePath();
+        writeBytes(longPayload, "%PDF long");
+        writeBytes(processing + QLatin1Char('/') + longName, "%PDF other long");
+        const QString stuck = writeSpoolJob(incoming, QStringLiteral("s.pdf"), "x",
+                                            {{"payloadPath", longPayload}, {"payloadFileName", longName}});
+        QVERIFY(QFile::remove(incoming + QStringLiteral("/s.pdf")));
+        const QByteArray goneBytes = readBytes(gone);
+        const QByteArray stuckBytes = readBytes(stuck);
+
+        std::vector<PrintSpoolMove> moves;
+        QJsonArray jobs = incomingJobs(QDir(ws));
+        for (const QJsonValue &job : reprintJobs(QDir(ws)))
+            jobs.append(job);
+        for (const QJsonValue &job : jobs)
+            moves.push_back(PrintSpoolMove{job.toObject(), nullptr, false, QString()});
+        QCOMPARE(moves.size(), size_t(6));
+        movePrintSpoolJobs(QDir(ws), &moves, QStringLiteral("processing"));
+
+        QMap<QString, QByteArray> payloadOf;
+        QStringList errors;
+        for (const PrintSpoolMove &move : moves) {
+            if (!move.moved) {
+                errors.append(move.error);
+                continue;
+            }
+            QVERIFY2(move.error.isEmpty(), qPrintable(move.error));
+            const QString path = move.job.value(QStringLiteral("path")).toString();
+            QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(processing).absoluteFilePath());
+            const QJsonObject sidecar = readJson(path);
+            const QString payload = sidecar.value(QStringLiteral("payloadPath")).toString();
+            QCOMPARE(QFileInfo(payload).absolutePath(), QFileInfo(processing).absoluteFilePath());
+            QCOMPARE(sidecar.value(QStringLiteral("payloadFileName")).toString(), QFileInfo(payload).fileName());
+            payloadOf.insert(sidecar.value(QStringLiteral("origin")).toString(), readBytes(payload));
+        }
+        QCOMPARE(payloadOf, (QMap<QString, QByteArray>{{"incoming a", "%PDF incoming a"}, {"reprint a", "%PDF reprint a"},
+                                                       {"b", "%PDF b"}, {"c", "%PDF c"}}));
+        errors.sort();
+        QCOMPARE(errors, (QStringList{QStringLiteral("could not move file print payload '%1'.").arg(longPayload),
+                                      QStringLiteral("file print job payload is missing or empty: %1.")
+                                          .arg(QFileInfo(incoming + QStringLiteral("/gone.pdf")).absoluteFilePath())}));
+        QCOMPARE(fileNames(processing),
+                 (QStringList{"a-1.pdf", "a-2.pdf", "a.pdf", "a.pdf-1.job.json", "a.pdf-2.job.json", "a.pdf.job.json",
+                              "b.pdf", "b.pdf.job.json", "c.pdf", "c.pdf.job.json", longName}));
+        QCOMPARE(readBytes(processing + QStringLiteral("/a.pdf")), QByteArray("%PDF there"));
+        // What stayed is as it was, and nothing waits half moved.
+        QCOMPARE(fileNames(incoming), (QStringList{"gone.pdf.job.json", longName, "s.pdf.job.json"}));
+        QCOMPARE(readBytes(gone), goneBytes);
+        QCOMPARE(readBytes(stuck), stuckBytes);
+        QCOMPARE(readBytes(longPayload), QByteArray("%PDF long"));
+        QCOMPARE(fileNames(reprint), QStringList());
+        for (const QString &folder : {incoming, reprint, processing})
+            QCOMPARE(QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(finishInterruptedMoves(QDir(ws)).isEmpty());
+        QCOMPARE(processingJobs(QDir(ws)).size(), 5);
     }
 
     // What the listings keep between calls stays within its budget however many jobs the

@@ -167,15 +167,13 @@ inline bool commitFileDurably(const QString &temporary, const QString &path, QSt
     return syncFile(temporary, reason) && renameDurably(temporary, path, reason);
 }
 
-// Moves a file to a name that must be free (an existing file is never replaced: a name taken
-// meanwhile fails), for good: the file is synced (what its writer may have left in memory),
-// renamed, and both folders are synced; a move whose folders cannot be synced is undone.
-inline bool moveFileDurably(const QString &from, const QString &to, QString *reason = nullptr)
+// Syncs what a writer may have left in memory of a file about to move; a file this process
+// cannot open for reading, or one that is not a regular file, is moved as it is.
+inline bool syncFileToMove(const QString &path, QString *reason = nullptr)
 {
 #ifdef Q_OS_UNIX
-    // A file this process cannot open for reading is moved as it is.
     const int fd
-        = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         struct stat status;
         const bool synced = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fsync(fd) == 0;
@@ -186,7 +184,20 @@ inline bool moveFileDurably(const QString &from, const QString &to, QString *rea
             return false;
         }
     }
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(reason);
 #endif
+    return true;
+}
+
+// Moves a file to a name that must be free (an existing file is never replaced: a name taken
+// meanwhile fails), for good: the file is synced (what its writer may have left in memory),
+// renamed, and both folders are synced; a move whose folders cannot be synced is undone.
+inline bool moveFileDurably(const QString &from, const QString &to, QString *reason = nullptr)
+{
+    if (!syncFileToMove(from, reason))
+        return false;
     QFile file(from);
     if (!file.rename(to)) {
         durable_detail::setReason(reason, file.errorString());
@@ -301,6 +312,9 @@ enum class DurablePlacement {
 enum class DurableSync {
     Synced,
     Unsynced,
+    // The bytes synced, the name not: for a caller that puts several files in place and syncs
+    // their folder once, before anything depends on the names.
+    DataOnly,
 };
 
 // Where writeFileDurably stopped.
@@ -427,7 +441,7 @@ bool writeDurably(const QString &path, Fill fill, QString *reason, DurablePlacem
     if (replacing)
         ::fchmod(fd, existing.st_mode & 07777);
     stopAt(DurableStep::Write);
-    if (!fill(fd) || (sync == DurableSync::Synced && ::fsync(fd) != 0))
+    if (!fill(fd) || (sync != DurableSync::Unsynced && ::fsync(fd) != 0))
         return fail(errno);
     stopAt(DurableStep::Place);
 
