@@ -17,8 +17,12 @@ public:
     // only open it (Open), so that a pass never creates a file in a workspace being removed;
     // the designer's actions make it when it is missing (Create).
     enum class Mode { Create, Open };
-    explicit SpoolLock(const QString &workspace, Mode mode = Mode::Create);
-    // Makes the lock file where it is missing; false when it cannot be made.
+    // The server's claim and its dispatch work on folders of their own and may hold the lock
+    // at once (Shared); a queue action holds it alone (Exclusive), and once it waits, no new
+    // shared holder comes before it.
+    enum class Access { Exclusive, Shared };
+    explicit SpoolLock(const QString &workspace, Mode mode = Mode::Create, Access access = Access::Exclusive);
+    // Makes the lock files where they are missing; false when they cannot be made.
     static bool createLockFile(const QString &workspace);
     ~SpoolLock();
     SpoolLock(const SpoolLock &) = delete;
@@ -33,8 +37,11 @@ public:
 
 private:
     QString m_path;
+    QString m_turnPath;
     Mode m_mode;
+    Access m_access;
     int m_fd = -1;
+    int m_turnFd = -1;
 };
 
 } // namespace talv::process

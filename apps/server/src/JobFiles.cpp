@@ -507,6 +507,10 @@ QString movingSidecarPath(const QString &sidecarPath)
     return file.dir().filePath(kMovingPrefix + QString::fromLatin1(digest.toHex().left(32)) + kSidecarSuffix);
 }
 
+// The waiting sidecars of jobs moved together are written this many to a thread.
+constexpr qsizetype kWaitingWritesPerThread = 2;
+constexpr unsigned kMostWaitingWriteThreads = 8;
+
 // A print-spool job on its way: what movePrintSpoolJobs() found and chose for it.
 struct SpoolMoveStep
 {
@@ -618,10 +622,16 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
     // listing ever holds two sidecars of one job, and a server killed between two steps leaves
     // what finishInterruptedMoves() completes. The jobs moved together take each step together,
     // its folders synced once for all of them before the next; a failure is rolled back.
-    for (SpoolMoveStep &step : steps) {
-        if (!writeJsonObjectFile(step.waiting, step.moved, &step.move->error, talv::plugins::DurableSync::DataOnly))
-            step.alive = false;
-    }
+    // Written on several threads: the system commits the waits for the disk that come at once together.
+    inRanges(qsizetype(steps.size()), kWaitingWritesPerThread, kMostWaitingWriteThreads,
+        [&steps](qsizetype begin, qsizetype end) {
+            for (qsizetype i = begin; i < end; ++i) {
+                SpoolMoveStep &step = steps[size_t(i)];
+                if (!writeJsonObjectFile(
+                        step.waiting, step.moved, &step.move->error, talv::plugins::DurableSync::DataOnly))
+                    step.alive = false;
+            }
+        });
     if (anyAlive() && !syncFolders(targetFolder)) {
         for (SpoolMoveStep &step : steps) {
             if (!step.alive)

@@ -405,7 +405,9 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
     // From its look at the sidecar to its move, a job is this pass's: a Cancel in the designer
     // waits, and one that came first has moved it out of processing. The jobs sent in a row are
     // filed together, the lock held for them all, but not for long: a Cancel waits for a few.
-    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
+    // The claim may hold it at once: it only adds jobs to processing, under names not taken.
+    talv::process::SpoolLock spool(
+        workspace, talv::process::SpoolLock::Mode::Open, talv::process::SpoolLock::Access::Shared);
     QDeadlineTimer sinceLocked;
     std::vector<SentJob> sent;
     const auto fileSent = [&] {

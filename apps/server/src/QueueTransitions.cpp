@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -257,9 +258,15 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     appendAll(&candidates, reprintJobs(dir));
 
     // A sidecar is claimed only while no queue action of the designer is on the print spool;
-    // when one is, the sidecars wait for the next pass.
-    talv::process::SpoolLock spool(workspace, talv::process::SpoolLock::Mode::Open);
-    const bool spoolLocked = spool.lock(kSpoolLockWaitMs);
+    // when one is, the sidecars wait for the next pass. The lock is shared with the dispatch
+    // (the claim moves into processing only names that are free) and held only while sidecars
+    // are looked at and moved.
+    const bool anySidecar = std::any_of(candidates.begin(), candidates.end(), [](const QJsonValue &value) {
+        return value.toObject().value(QStringLiteral("queue")).toString() == printSpoolQueueName();
+    });
+    talv::process::SpoolLock spool(
+        workspace, talv::process::SpoolLock::Mode::Open, talv::process::SpoolLock::Access::Shared);
+    const bool spoolLocked = anySidecar && spool.lock(kSpoolLockWaitMs);
     QSet<QString> present;
     struct Claim
     {
@@ -348,6 +355,7 @@ QueueResult claimIncomingJobs(const QString &workspace, int minAgeMs, ClaimMemor
     }
     if (!spoolMoves.empty())
         movePrintSpoolJobs(dir, &spoolMoves, QStringLiteral("processing"));
+    spool.unlock();
     for (const Claim &claim : claims) {
         QString cause;
         QJsonObject moved = claim.job;
