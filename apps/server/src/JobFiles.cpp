@@ -507,6 +507,19 @@ QString movingSidecarPath(const QString &sidecarPath)
     return file.dir().filePath(kMovingPrefix + QString::fromLatin1(digest.toHex().left(32)) + kSidecarSuffix);
 }
 
+std::function<bool()> &moveStops()
+{
+    static std::function<bool()> stops;
+    return stops;
+}
+
+// A point where a killed server could leave a move of several jobs.
+bool stopsHere()
+{
+    const std::function<bool()> &stops = moveStops();
+    return stops && stops();
+}
+
 // The waiting sidecars of jobs moved together are written this many to a thread.
 constexpr qsizetype kWaitingWritesPerThread = 2;
 constexpr unsigned kMostWaitingWriteThreads = 8;
@@ -599,6 +612,11 @@ bool prepareMove(const QString &folder, PrintSpoolMove *move, QSet<QString> *res
 
 } // namespace
 
+void setPrintSpoolMoveStops(std::function<bool()> stops)
+{
+    moveStops() = std::move(stops);
+}
+
 void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *moves, const QString &state)
 {
     const QString folder = QFileInfo(stateFolder(workspace, printSpoolQueueName(), state)).absoluteFilePath();
@@ -632,6 +650,8 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
                     step.alive = false;
             }
         });
+    if (stopsHere())
+        return;
     if (anyAlive() && !syncFolders(targetFolder)) {
         for (SpoolMoveStep &step : steps) {
             if (!step.alive)
@@ -653,6 +673,8 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
         }
         payloadFolders.insert(QFileInfo(step.payloadFrom).absolutePath());
         payloadsMoved.push_back(&step);
+        if (stopsHere())
+            return;
     }
     if (!payloadsMoved.empty() && !syncFolders(payloadFolders)) {
         for (SpoolMoveStep *step : payloadsMoved) {
@@ -674,6 +696,8 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
             continue;
         }
         sidecarFolders.insert(QFileInfo(step.sidecarPath).absolutePath());
+        if (stopsHere())
+            return;
     }
     // Gone for good before the new ones show, or a power loss could bring a job back twice.
     syncFolders(sidecarFolders);
@@ -697,6 +721,8 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
             continue;
         }
         shown.push_back(&step);
+        if (stopsHere())
+            return;
     }
     if (!shown.empty() && !syncFolders(targetFolder)) {
         for (SpoolMoveStep *step : shown) {

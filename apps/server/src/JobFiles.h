@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The workspace of the label server: its folder tree, which files count as jobs, the job
@@ -109,6 +110,11 @@ struct PrintSpoolMove
 // of their moves taken together so that the disk is waited for once a step, not once a job.
 // Each job moves or stays whole on its own.
 void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *moves, const QString &state);
+
+// For the tests of a server killed in the middle of such a move: asked at each point where a
+// kill could leave the jobs (after a step of one job, or of all before their folders are synced);
+// true stops the move there, its files left as a kill would leave them. Empty: never stops.
+void setPrintSpoolMoveStops(std::function<bool()> stops);
 
 // Finishes the print-spool moves that a server stopped between their steps left half done
 // (the new sidecar still under its hidden name), before any pass looks at the queues: the

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -635,6 +636,103 @@ private slots:
             QCOMPARE(QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(finishInterruptedMoves(QDir(ws)).isEmpty());
         QCOMPARE(processingJobs(QDir(ws)).size(), 5);
+    }
+
+    // A server killed at any point of a move of several jobs leaves each job once and whole:
+    // where it was or where it went, its payload beside it. The start-up after it finishes what
+    // was begun, and the next pass moves the others.
+    void printSpoolMovesCutShortAtEveryPoint()
+    {
+        const QMap<QString, QByteArray> payloads{{"incoming a", "%PDF incoming a"}, {"reprint a", "%PDF reprint a"},
+                                                 {"b", "%PDF b"}, {"there", "%PDF there"}};
+        const auto makeJobs = [](const QString &ws) {
+            QDir().mkpath(ws + QStringLiteral("/print-spool/reprint"));
+            writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("a.pdf"), "%PDF incoming a",
+                          {{"origin", "incoming a"}});
+            writeSpoolJob(ws + QStringLiteral("/print-spool/reprint"), QStringLiteral("a.pdf"), "%PDF reprint a",
+                          {{"origin", "reprint a"}});
+            writeSpoolJob(ws + QStringLiteral("/print-spool/incoming"), QStringLiteral("b.pdf"), "%PDF b", {{"origin", "b"}});
+            writeSpoolJob(ws + QStringLiteral("/print-spool/processing"), QStringLiteral("a.pdf"), "%PDF there",
+                          {{"origin", "there"}});
+        };
+        const auto moveWaiting = [](const QString &ws) {
+            std::vector<PrintSpoolMove> moves;
+            QJsonArray jobs = incomingJobs(QDir(ws));
+            for (const QJsonValue &job : reprintJobs(QDir(ws)))
+                jobs.append(job);
+            for (const QJsonValue &job : jobs)
+                moves.push_back(PrintSpoolMove{job.toObject(), nullptr, false, QString()});
+            movePrintSpoolJobs(QDir(ws), &moves, QStringLiteral("processing"));
+            return moves;
+        };
+        // Each job once, its payload whole beside it, every file some job's, nothing half moved.
+        const auto wholeOnce = [&payloads](const QString &ws, QStringList *inProcessing) {
+            QStringList origins;
+            QSet<QString> payloadFiles;
+            QSet<QString> allFiles;
+            for (const QString &state : {QStringLiteral("incoming"), QStringLiteral("reprint"), QStringLiteral("processing")}) {
+                const QString folder = QFileInfo(ws + QStringLiteral("/print-spool/") + state).absoluteFilePath();
+                for (const QString &name : fileNames(folder)) {
+                    if (name.startsWith(QLatin1Char('.')))
+                        return QStringLiteral("%1 left in %2").arg(name, state);
+                    allFiles.insert(folder + QLatin1Char('/') + name);
+                    if (!name.endsWith(QLatin1String(".job.json")))
+                        continue;
+                    const QJsonObject sidecar = readJson(folder + QLatin1Char('/') + name);
+                    const QString origin = sidecar.value(QStringLiteral("origin")).toString();
+                    const QString payload = sidecar.value(QStringLiteral("payloadPath")).toString();
+                    if (QFileInfo(payload).absolutePath() != folder || readBytes(payload) != payloads.value(origin))
+                        return QStringLiteral("%1 in %2 has not its payload").arg(origin, state);
+                    payloadFiles.insert(payload);
+                    origins.append(origin);
+                    if (state == QLatin1String("processing"))
+                        inProcessing->append(origin);
+                }
+            }
+            origins.sort();
+            if (origins != QStringList(payloads.keys()))
+                return QStringLiteral("jobs %1").arg(origins.join(QLatin1Char(',')));
+            for (const QString &file : allFiles) {
+                if (!file.endsWith(QLatin1String(".job.json")) && !payloadFiles.contains(file))
+                    return QStringLiteral("%1 is no job's").arg(file);
+            }
+            return QString();
+        };
+
+        int points = 0;
+        {
+            QTemporaryDir dir;
+            const QString ws = makeWorkspace(dir);
+            makeJobs(ws);
+            setPrintSpoolMoveStops([&points] {
+                ++points;
+                return false;
+            });
+            moveWaiting(ws);
+            setPrintSpoolMoveStops({});
+        }
+        QVERIFY(points >= 10);
+        for (int stopAt = 1; stopAt <= points; ++stopAt) {
+            QTemporaryDir dir;
+            const QString ws = makeWorkspace(dir);
+            makeJobs(ws);
+            int seen = 0;
+            setPrintSpoolMoveStops([&seen, stopAt] { return ++seen == stopAt; });
+            moveWaiting(ws);
+            setPrintSpoolMoveStops({});
+            QVERIFY(finishInterruptedMoves(QDir(ws)).isEmpty());
+            QStringList inProcessing;
+            const QString afterKill = wholeOnce(ws, &inProcessing);
+            QVERIFY2(afterKill.isEmpty(), qPrintable(QStringLiteral("stopped at %1: %2").arg(stopAt).arg(afterKill)));
+
+            for (const PrintSpoolMove &move : moveWaiting(ws))
+                QVERIFY2(move.moved, qPrintable(move.error));
+            inProcessing.clear();
+            const QString afterPass = wholeOnce(ws, &inProcessing);
+            QVERIFY2(afterPass.isEmpty(), qPrintable(QStringLiteral("stopped at %1: %2").arg(stopAt).arg(afterPass)));
+            inProcessing.sort();
+            QCOMPARE(inProcessing, QStringList(payloads.keys()));
+        }
     }
 
     // What the listings keep between calls stays within its budget however many jobs the
