@@ -539,8 +539,13 @@ struct SpoolMoveStep
     bool alive = true;
 };
 
-void failMove(SpoolMoveStep *step, const QString &error)
+// Takes back what a job's move has done (its payload, when it moved, and its waiting sidecar):
+// the job stays where it was, and says why.
+void undoMove(SpoolMoveStep *step, bool payloadMoved, const QString &error)
 {
+    if (payloadMoved)
+        QFile::rename(step->targetPayload, step->payloadFrom);
+    QFile::remove(step->waiting);
     step->alive = false;
     step->move->error = error;
 }
@@ -656,8 +661,7 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
         for (SpoolMoveStep &step : steps) {
             if (!step.alive)
                 continue;
-            QFile::remove(step.waiting);
-            failMove(&step, QStringLiteral("could not finalize JSON file '%1'.").arg(step.waiting));
+            undoMove(&step, false, QStringLiteral("could not finalize JSON file '%1'.").arg(step.waiting));
         }
     }
 
@@ -667,8 +671,7 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
         if (!step.alive || !step.payloadMoves)
             continue;
         if (!talv::plugins::syncFileToMove(step.payloadFrom) || !QFile::rename(step.payloadFrom, step.targetPayload)) {
-            QFile::remove(step.waiting);
-            failMove(&step, QStringLiteral("could not move file print payload '%1'.").arg(step.payloadFrom));
+            undoMove(&step, false, QStringLiteral("could not move file print payload '%1'.").arg(step.payloadFrom));
             continue;
         }
         payloadFolders.insert(QFileInfo(step.payloadFrom).absolutePath());
@@ -678,9 +681,7 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
     }
     if (!payloadsMoved.empty() && !syncFolders(payloadFolders)) {
         for (SpoolMoveStep *step : payloadsMoved) {
-            QFile::rename(step->targetPayload, step->payloadFrom);
-            QFile::remove(step->waiting);
-            failMove(step, QStringLiteral("could not move file print payload '%1'.").arg(step->payloadFrom));
+            undoMove(step, true, QStringLiteral("could not move file print payload '%1'.").arg(step->payloadFrom));
         }
     }
 
@@ -689,10 +690,8 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
         if (!step.alive)
             continue;
         if (!QFile::remove(step.sidecarPath) && QFileInfo::exists(step.sidecarPath)) {
-            if (step.payloadMoves)
-                QFile::rename(step.targetPayload, step.payloadFrom);
-            QFile::remove(step.waiting);
-            failMove(&step, QStringLiteral("could not remove file print job sidecar '%1'.").arg(step.sidecarPath));
+            undoMove(&step, step.payloadMoves,
+                QStringLiteral("could not remove file print job sidecar '%1'.").arg(step.sidecarPath));
             continue;
         }
         sidecarFolders.insert(QFileInfo(step.sidecarPath).absolutePath());
@@ -704,10 +703,8 @@ void movePrintSpoolJobs(const QDir &workspace, std::vector<PrintSpoolMove> *move
 
     const auto undoShown = [](SpoolMoveStep *step) {
         writeJsonObjectFile(step->sidecarPath, step->sidecar, nullptr);
-        if (step->payloadMoves)
-            QFile::rename(step->targetPayload, step->payloadFrom);
-        QFile::remove(step->waiting);
-        failMove(step, QStringLiteral("could not move file print job sidecar to '%1'.").arg(step->targetSidecar));
+        undoMove(step, step->payloadMoves,
+            QStringLiteral("could not move file print job sidecar to '%1'.").arg(step->targetSidecar));
     };
     std::vector<SpoolMoveStep *> shown;
     for (SpoolMoveStep &step : steps) {

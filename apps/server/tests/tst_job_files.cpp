@@ -25,6 +25,22 @@
 using namespace talv::server;
 using namespace talv::server::test;
 
+namespace {
+
+// The print-spool jobs a claim takes, as moves: the incoming sidecars, then the reprints.
+std::vector<PrintSpoolMove> waitingSidecarMoves(const QString &ws)
+{
+    std::vector<PrintSpoolMove> moves;
+    QJsonArray jobs = incomingJobs(QDir(ws));
+    for (const QJsonValue &job : reprintJobs(QDir(ws)))
+        jobs.append(job);
+    for (const QJsonValue &job : jobs)
+        moves.push_back(PrintSpoolMove{job.toObject(), nullptr, false, QString()});
+    return moves;
+}
+
+} // namespace
+
 class TestJobFiles : public QObject
 {
     Q_OBJECT
@@ -591,12 +607,7 @@ private slots:
         const QByteArray goneBytes = readBytes(gone);
         const QByteArray stuckBytes = readBytes(stuck);
 
-        std::vector<PrintSpoolMove> moves;
-        QJsonArray jobs = incomingJobs(QDir(ws));
-        for (const QJsonValue &job : reprintJobs(QDir(ws)))
-            jobs.append(job);
-        for (const QJsonValue &job : jobs)
-            moves.push_back(PrintSpoolMove{job.toObject(), nullptr, false, QString()});
+        std::vector<PrintSpoolMove> moves = waitingSidecarMoves(ws);
         QCOMPARE(moves.size(), size_t(6));
         movePrintSpoolJobs(QDir(ws), &moves, QStringLiteral("processing"));
 
@@ -656,12 +667,7 @@ private slots:
                           {{"origin", "there"}});
         };
         const auto moveWaiting = [](const QString &ws) {
-            std::vector<PrintSpoolMove> moves;
-            QJsonArray jobs = incomingJobs(QDir(ws));
-            for (const QJsonValue &job : reprintJobs(QDir(ws)))
-                jobs.append(job);
-            for (const QJsonValue &job : jobs)
-                moves.push_back(PrintSpoolMove{job.toObject(), nullptr, false, QString()});
+            std::vector<PrintSpoolMove> moves = waitingSidecarMoves(ws);
             movePrintSpoolJobs(QDir(ws), &moves, QStringLiteral("processing"));
             return moves;
         };
