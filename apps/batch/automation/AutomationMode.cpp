@@ -114,6 +114,9 @@ int renderAutomationJob(const BatchOptions &options, const RenderRequest &reques
         = quorvel::merge::Factory::createMerge(QString::fromLatin1(kAutomationMergeKind));
     model->setMerge(merge);
     merge->setSource(csv.fileName());
+    // Read whole: the records are in memory, and a run killed from here on (a stopping
+    // server's render) leaves none of them behind in the temporary folder.
+    csv.remove();
     if (!merge->lastError().isEmpty() || merge->recordList().size() != request.expanded.size())
         return failWith(
             QStringLiteral("automation job records could not be handed to the template: %1 of %2 read. %3")

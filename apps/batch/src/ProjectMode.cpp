@@ -167,6 +167,7 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
     }
 
     QTemporaryFile standardInput(QDir::temp().filePath(QStringLiteral("talv-stdin-XXXXXX")));
+    QString standardInputCopy;
     if (options.inputSet) {
         const QString source = inputFileName(options.input);
         qDebug() << "Merge source =" << source;
@@ -174,12 +175,15 @@ int runProjectMode(const BatchOptions &options, const QMap<QString, QString> &de
             if (!copyStandardInput(standardInput)) {
                 return -1;
             }
-            model->merge()->setSource(standardInput.fileName());
+            standardInputCopy = standardInput.fileName();
+            model->merge()->setSource(standardInputCopy);
+            // Read whole: a run killed from here on leaves no copy of the records behind.
+            standardInput.remove();
         } else {
             model->merge()->setSource(source);
         }
     }
-    if (!checkMergeSource(model->merge(), options.inputSet ? standardInput.fileName() : QString())) {
+    if (!checkMergeSource(model->merge(), standardInputCopy)) {
         return -1;
     }
 

@@ -5,6 +5,7 @@
 #include "BatchProcess.h"
 #include "SyncRecord.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,7 @@ class TestBatchDurability : public QObject
 private slots:
     void writtenOutputIsOnDisk();
     void killedRunsLeaveWholeFilesOnly();
+    void killedRunLeavesNoCopyOfItsInput();
 
 private:
     BatchProcess mBatch;
@@ -158,6 +160,48 @@ void TestBatchDurability::killedRunsLeaveWholeFilesOnly()
     QCOMPARE(temporaries(dir.path()), QStringList());
     QCOMPARE(temporaries(spool), QStringList());
     qInfo("%d of 12 killed runs had finished", finished);
+}
+
+// Records read from standard input are copied to the temporary folder for the merge readers; a
+// run killed while it draws (a stopping server's child) leaves no copy of them there.
+void TestBatchDurability::killedRunLeavesNoCopyOfItsInput()
+{
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temp));
+    const QString project = dir.filePath(QStringLiteral("records.talv"));
+    QVERIFY(QFile::copy(fixture("records.talv"), project));
+    QByteArray records = "sku\n";
+    for (int record = 1; record <= 15000; ++record)
+        records += "R" + QByteArray::number(record) + '\n';
+    const QString out = dir.filePath(QStringLiteral("labels.pdf"));
+
+    QProcessEnvironment environment = mBatch.environment();
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    // Not read while it runs: a full pipe would stop it.
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.setStandardErrorFile(QProcess::nullDevice());
+    run.start(BatchProcess::program(), { "-o", out, "--input", "-", project });
+    QVERIFY(run.waitForStarted(10000));
+    run.write(records);
+    run.closeWriteChannel();
+    // The output grows once the labels are drawn.
+    const auto drawing = [&dir] {
+        for (const QFileInfo &file : QDir(dir.path()).entryInfoList({ QStringLiteral("labels.pdf.*.tmp") }, QDir::Files)) {
+            if (file.size() > 100000)
+                return true;
+        }
+        return false;
+    };
+    QDeadlineTimer deadline(60000);
+    while (!drawing() && !deadline.hasExpired() && !run.waitForFinished(1)) { }
+    QVERIFY2(run.state() == QProcess::Running && !deadline.hasExpired(), "the run was not seen drawing its labels");
+    ::kill(pid_t(run.processId()), SIGKILL);
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .filter(QStringLiteral("talv-stdin-")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBatchDurability)

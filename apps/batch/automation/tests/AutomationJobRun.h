@@ -50,6 +50,8 @@ public:
     }
 
     BatchRun run(const QStringList &args) const { return mProcess.run(args, QByteArray(), mDir.path()); }
+    // The environment a run gets, for a test that starts the program itself.
+    QProcessEnvironment environment() { return mProcess.environment(); }
 
     // The preview of a job file, parsed; an empty object when the run failed.
     QJsonObject preview(

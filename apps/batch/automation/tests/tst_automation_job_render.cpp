@@ -4,7 +4,10 @@
 
 #include "AutomationJobRun.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -78,6 +81,7 @@ private slots:
     void everyRecordReachesItsLabel_data();
     void everyRecordReachesItsLabel();
     void keysAndValuesWithCommasAndQuotes();
+    void killedRenderLeavesNoMergeCsv();
     void spoolSidecarSummary();
     void templateBesideTheJob();
     void printerOnlyForTheSpool();
@@ -153,6 +157,47 @@ void TestAutomationJobRender::everyRecordReachesItsLabel()
     QCOMPARE(pdfPages(run.path("out.pdf")), 8);
     QVERIFY(QDir(run.tempDir()).isEmpty()); // the merge CSV is gone
     QVERIFY(!QFileInfo::exists(run.path("out.pdf.tmp")));
+}
+
+// A render killed outright (a stopping server's child, SIGKILL) leaves none of the job's
+// records in the temporary folder: they are read before the first label is drawn.
+void TestAutomationJobRender::killedRenderLeavesNoMergeCsv()
+{
+    AutomationJobRun run;
+    copyFixture(run, "plain-label.talv");
+    QJsonArray records;
+    for (int record = 1; record <= 20000; ++record)
+        records.append(QJsonObject{{"zid", QStringLiteral("R-%1").arg(record)}, {"n", 1}});
+    QJsonObject job = automationJob(jsonObject(R"({"template": "plain-label.talv", "quantity": 1})"));
+    job.insert("data", records);
+    const QString jobFile = run.writeJob(job);
+    const QString outFolder = run.path("out");
+    QVERIFY(QDir().mkpath(outFolder));
+
+    QProcess batch;
+    batch.setProcessEnvironment(run.environment());
+    batch.setWorkingDirectory(run.dir());
+    // Not read while it runs: a full pipe would stop it.
+    batch.setStandardOutputFile(QProcess::nullDevice());
+    batch.setStandardErrorFile(run.path("err.txt"));
+    batch.start(BatchProcess::program(),
+        {"--automation-job", jobFile, "--output", QDir(outFolder).filePath("out.pdf")});
+    QVERIFY(batch.waitForStarted(10000));
+    // The output grows once the labels are drawn.
+    const auto drawing = [&outFolder] {
+        for (const QFileInfo &file : QDir(outFolder).entryInfoList({"out.pdf.*.tmp"}, QDir::Files)) {
+            if (file.size() > 100000)
+                return true;
+        }
+        return false;
+    };
+    QDeadlineTimer deadline(60000);
+    while (!drawing() && !deadline.hasExpired() && !batch.waitForFinished(1)) { }
+    QVERIFY2(batch.state() == QProcess::Running && !deadline.hasExpired(),
+        "the render was not seen drawing its labels");
+    ::kill(pid_t(batch.processId()), SIGKILL);
+    QVERIFY(batch.waitForFinished(10000));
+    QCOMPARE(QDir(run.tempDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // A key holding a comma or a quote must not shift the other columns; values print as given.
