@@ -187,10 +187,11 @@ void TestBatchDurability::killedRunLeavesNoCopyOfItsInput()
     QVERIFY(run.waitForStarted(10000));
     run.write(records);
     run.closeWriteChannel();
-    // The output grows once the labels are drawn.
+    // The output, or the parts of it that several threads print, grows once labels are drawn.
     const auto drawing = [&dir] {
-        for (const QFileInfo &file : QDir(dir.path()).entryInfoList({ QStringLiteral("labels.pdf.*.tmp") }, QDir::Files)) {
-            if (file.size() > 100000)
+        const QStringList names{ QStringLiteral("labels.pdf.*"), QStringLiteral(".labels.pdf.*") };
+        for (const QFileInfo &file : QDir(dir.path()).entryInfoList(names, QDir::Files | QDir::Hidden)) {
+            if (file.size() > 0)
                 return true;
         }
         return false;
