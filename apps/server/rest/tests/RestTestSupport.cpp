@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
+
 namespace talv {
 namespace server {
 namespace test {
@@ -213,6 +215,13 @@ QString TestWorkspace::addJob(const QString &state, const QString &fileName, con
 QStringList TestWorkspace::files(const QString &relativeFolder) const
 {
     return QDir(filePath(relativeFolder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+bool TestWorkspace::holdsSettled(const QString &relativeFolder, int count) const
+{
+    const QStringList names = files(relativeFolder);
+    return names.size() == count
+        && std::none_of(names.begin(), names.end(), [](const QString &name) { return name.startsWith(QLatin1Char('.')); });
 }
 
 QJsonObject TestWorkspace::readJob(const QString &relativePath) const

@@ -90,6 +90,9 @@ public:
     // An automation job file in a state folder ("automation/<state>/<fileName>").
     QString addJob(const QString &state, const QString &fileName, const QJsonObject &keys);
     QStringList files(const QString &relativeFolder) const;
+    // Whether the folder holds `count` files, none of them hidden: a job moving in has its
+    // sidecar waiting under a hidden name until it has left the folder it came from.
+    bool holdsSettled(const QString &relativeFolder, int count) const;
     QJsonObject readJob(const QString &relativePath) const;
     QList<QJsonObject> logLines() const;
     QByteArray stateFileBytes() const;

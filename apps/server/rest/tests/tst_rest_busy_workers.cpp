@@ -126,7 +126,7 @@ void TestRestBusyWorkers::submittedJobsGoThroughWithoutATick()
     const auto calls = [&] {
         return QString::fromUtf8(readBytes(lp + QStringLiteral(".calls"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
-    QVERIFY2(waitFor([&] { return workspace.files("print-spool/done").size() == 2 * ids.size(); }, 90000),
+    QVERIFY2(waitFor([&] { return workspace.holdsSettled("print-spool/done", 2 * int(ids.size())); }, 90000),
              qPrintable(QStringLiteral("lp calls: %1; events: %2")
                             .arg(calls().size())
                             .arg(logEvents(workspace.path()).join(QLatin1Char(',')))));

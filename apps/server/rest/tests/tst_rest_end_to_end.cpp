@@ -120,7 +120,7 @@ void TestRestEndToEnd::refusedPrintIsToldUnderTheSubmittedId()
         {"data", QJsonArray{QJsonObject{{"orderNo", "77"}}}},
     };
     QCOMPARE(server.post("/automation/jobs", QJsonDocument(job).toJson()).status, 201);
-    QVERIFY(ServerProcess::waitFor([&] { return workspace.files("print-spool/error").size() == 2; }, 60000));
+    QVERIFY(ServerProcess::waitFor([&] { return workspace.holdsSettled("print-spool/error", 2); }, 60000));
     QCOMPARE(cups.jobIds(QStringLiteral("aq")), QStringList());
 
     const auto isRefusal = [](const QJsonObject &object) {
