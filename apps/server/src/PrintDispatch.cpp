@@ -341,8 +341,8 @@ void fileSentJobs(const QDir &dir, const QString &worker, std::vector<SentJob> *
         const OfficialDriverResult outcome = sent.outcome;
         const bool dispatchedOk = sent.dispatchedOk;
         const QString path = job.value(QStringLiteral("path")).toString();
-        const PrintSpoolMove &move = (sent.dispatchedOk ? toDone : toError)[index[i]];
-        const QString target = sent.dispatchedOk ? QStringLiteral("done") : QStringLiteral("error");
+        const PrintSpoolMove &move = (dispatchedOk ? toDone : toError)[index[i]];
+        const QString target = dispatchedOk ? QStringLiteral("done") : QStringLiteral("error");
         QJsonObject moved = move.moved ? move.job : job;
         const QString cause = move.error;
         if (!move.moved) {
@@ -410,9 +410,11 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         workspace, talv::process::SpoolLock::Mode::Open, talv::process::SpoolLock::Access::Shared);
     QDeadlineTimer sinceLocked;
     std::vector<SentJob> sent;
-    const auto fileSent = [&] {
+    // Filed with the lock kept when the job at hand is still to be decided under it.
+    const auto fileSent = [&](bool release) {
         fileSentJobs(dir, worker, &sent, &pass, &dispatched, &failed);
-        spool.unlock();
+        if (release)
+            spool.unlock();
     };
 
     for (const QJsonValue &value : processingJobs(dir)) {
@@ -437,7 +439,7 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
         if (readJsonObjectFile(path, &earlier, nullptr)
             && earlier.value(QStringLiteral("dispatchStatus")).toString() == kDispatching) {
             // The jobs before it are reported before it.
-            fileSent();
+            fileSent(false);
             fileInterruptedDispatch(dir, job, earlier, &pass, &failed);
             continue;
         }
@@ -459,7 +461,7 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
             }
         }
         if (!jobError.isEmpty()) {
-            fileSent();
+            fileSent(false);
             QJsonObject moved = job;
             QString cause;
             // The reason goes with the sidecar when it could be read, for whoever asks later.
@@ -492,7 +494,7 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
             rebuildDispatchOptions(&sidecar, route);
             QString writeError;
             if (!writeJsonObjectFile(path, sidecar, &writeError)) {
-                fileSent();
+                fileSent(true);
                 pass.error = QStringLiteral("could not write dispatch metadata for print-spool job '%1': %2")
                                  .arg(path, writeError);
                 break;
@@ -515,9 +517,9 @@ WorkerResult dispatchPrintSpoolJobs(const QString &workspace)
             sidecar.insert(QStringLiteral("error"), driverError);
         sent.push_back(SentJob{job, sidecar, route, driverError, outcome, dispatchedOk});
         if (sent.size() >= kSentJobsFiledTogether || sinceLocked.hasExpired())
-            fileSent();
+            fileSent(true);
     }
-    fileSent();
+    fileSent(true);
     pass.result = QJsonObject{{QStringLiteral("dispatchedJobs"), dispatched},
                               {QStringLiteral("failedJobs"), failed}};
     return pass;

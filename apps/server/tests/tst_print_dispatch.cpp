@@ -8,6 +8,7 @@
 #include "ServerTestSupport.h"
 
 #include "process/EarlierPrint.h"
+#include "process/SpoolLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,6 +338,40 @@ private slots:
         QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))), (QStringList{"d-odd.pdf", "d-odd.pdf.job.json"}));
         QCOMPARE(fileNames(processing()), QStringList());
         QCOMPARE(fileNames(folder(QStringLiteral("automation/processing"))), QStringList{"left.json"});
+    }
+
+    // From its look at a sidecar to its move, every job of a pass is decided under the spool
+    // lock: a Cancel in the designer cannot come between, also for a job filed under error, or
+    // one a killed run left half sent, after jobs already sent in the same row.
+    void everyMoveOfAPassIsUnderTheLock()
+    {
+        writeSpoolJob(processing(), QStringLiteral("a-rip.pdf"), "%PDF a");
+        writeSpoolJob(processing(), QStringLiteral("b-odd.pdf"), "%PDF b", {{"outputRoute", "Talv-Rip"}});
+        writeSpoolJob(processing(), QStringLiteral("c-rip.pdf"), "%PDF c");
+        writeSpoolJob(processing(), QStringLiteral("d-half.pdf"), "%PDF d", {{"dispatchStatus", "dispatching"}});
+        writeSpoolJob(processing(), QStringLiteral("e-rip.pdf"), "%PDF e");
+        int looks = 0;
+        int unlocked = 0;
+        setPrintSpoolMoveStops([&] {
+            ++looks;
+            talv::process::SpoolLock action(m_ws);
+            if (action.lock(0))
+                ++unlocked;
+            return false;
+        });
+        const WorkerResult pass = dispatchPrintSpoolJobs(m_ws);
+        setPrintSpoolMoveStops({});
+        QVERIFY(pass.error.isEmpty());
+        QVERIFY(looks >= 5);
+        QCOMPARE(unlocked, 0);
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/done"))),
+                 (QStringList{"a-rip.pdf", "a-rip.pdf.job.json", "c-rip.pdf", "c-rip.pdf.job.json", "e-rip.pdf",
+                              "e-rip.pdf.job.json"}));
+        QCOMPARE(fileNames(folder(QStringLiteral("print-spool/error"))),
+                 (QStringList{"b-odd.pdf", "b-odd.pdf.job.json", "d-half.pdf", "d-half.pdf.job.json"}));
+        // And the lock is free once the pass is over.
+        talv::process::SpoolLock after(m_ws);
+        QVERIFY(after.lock(0));
     }
 
     void printsThroughLp()
