@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // The answer of one REST request, built whole and written once, always with
 // "Connection: close" as its last header line.
 
@@ -22,6 +24,8 @@ struct RestAnswer
     QJsonObject object;     // the JSON body
     QByteArray payload;     // a finished message that replaces the JSON answer (newline-delimited log)
     QList<QPair<QByteArray, QByteArray>> extraHeaders;  // written before "Connection: close"
+    // Work whose outcome the answer does not report, done once the answer is on its way.
+    std::function<void()> afterAnswer;
 
     void fail(int status, const char *reason, const QString &error);
 };

@@ -118,7 +118,14 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
         return;
     }
     QString recordError;
-    const bool recorded = recordQueuedJob(input.workspace, stored, &recordError);
+    QJsonObject state;
+    const bool recorded = recordQueuedJob(input.workspace, stored, &recordError, &state);
+    // The state file is a snapshot that no answer to a submission reports, and a later record
+    // replaces it: its write does not keep the client waiting.
+    if (!state.isEmpty()) {
+        const QString workspace = input.workspace;
+        answer->afterAnswer = [workspace, state] { writeQueuedState(workspace, state); };
+    }
     answer->status = 201;
     answer->reason = QByteArrayLiteral("Created");
     answer->object = QJsonObject{

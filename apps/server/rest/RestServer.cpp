@@ -251,7 +251,8 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
                         : isSubmissionRoute(request.method, request.path) ? m_submissions
                                                                           : m_queries;
     pool.start([this, target, request] {
-        const QByteArray message = httpMessage(routeRestRequest(m_context, request));
+        const RestAnswer answer = routeRestRequest(m_context, request);
+        const QByteArray message = httpMessage(answer);
         [[maybe_unused]] const bool large = message.size() >= kLargeAnswer;
         // Back on the connection's thread; a client that went meanwhile gets nothing.
         QMetaObject::invokeMethod(
@@ -261,6 +262,8 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
                     target->finish(message);
             },
             Qt::QueuedConnection);
+        if (answer.afterAnswer)
+            answer.afterAnswer();
 #ifdef __GLIBC__
         // A large answer was built from as many objects as it lists, freed by now: their
         // memory goes back, so that the server does not stay at the size of its largest answer.

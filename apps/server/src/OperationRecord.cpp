@@ -36,12 +36,16 @@ struct QueuedRecords
     std::vector<std::pair<quint64, QJsonObject>> waiting;
     // Recorded tickets whose submitter has not looked yet: whether they were, and why not.
     std::map<quint64, std::pair<bool, QString>> finished;
+    // The last state written after its submission's answer failed.
+    bool laterStateFailed = false;
 };
 
 } // namespace
 
-bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error)
+bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error, QJsonObject *laterState)
 {
+    if (laterState)
+        *laterState = QJsonObject();
     QueuedRecords &records = entryOf<QueuedRecords>(workspace);
     std::unique_lock<std::mutex> lock(records.mutex);
     const quint64 ticket = ++records.lastTicket;
@@ -67,14 +71,23 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
         lock.lock();
         records.counting = false;
         records.changed.notify_all();
+        const bool later = laterState && !records.laterStateFailed;
         lock.unlock();
         // A later batch's state, written meanwhile, takes the place of this one's.
-        QString stateFailure;
-        if (!writeStateFile(workspace, state, &stateFailure, StateSync::Unsynced) && recorded) {
-            recorded = false;
-            failure = stateFailure;
+        bool written = true;
+        if (later) {
+            *laterState = state;
+        } else {
+            QString stateFailure;
+            written = writeStateFile(workspace, state, &stateFailure, StateSync::Unsynced);
+            if (!written && recorded) {
+                recorded = false;
+                failure = stateFailure;
+            }
         }
         lock.lock();
+        if (laterState && !later)
+            records.laterStateFailed = !written;
         for (const auto &job : jobs)
             records.finished[job.first] = {recorded, failure};
         records.changed.notify_all();
@@ -85,6 +98,15 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
     if (!outcome.first && error)
         *error = outcome.second;
     return outcome.first;
+}
+
+void writeQueuedState(const QString &workspace, const QJsonObject &state)
+{
+    QString ignored;
+    const bool written = writeStateFile(workspace, state, &ignored, StateSync::Unsynced);
+    QueuedRecords &records = entryOf<QueuedRecords>(workspace);
+    const std::lock_guard<std::mutex> lock(records.mutex);
+    records.laterStateFailed = !written;
 }
 
 QString operationFailureText(const QJsonArray &errorJobs, const QString &error)

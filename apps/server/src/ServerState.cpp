@@ -294,7 +294,10 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
     const quint64 ticket = ++writes.lastTicket;
     writes.pendingText = text;
     writes.pendingSynced = writes.pendingSynced || sync == StateSync::Synced;
-    while (writes.writtenTicket < ticket) {
+    // An unsynced snapshot is not waited for: the write under way writes it next.
+    if (sync == StateSync::Unsynced && writes.writing)
+        return true;
+    while (writes.writtenTicket < ticket || (writes.writtenTicket < writes.lastTicket && !writes.writing)) {
         if (writes.writing) {
             writes.written.wait(lock);
             continue;

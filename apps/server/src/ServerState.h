@@ -30,7 +30,8 @@ QString stateFilePath(const QString &workspace);
 // Synced: on disk for good before it returns, as an answer that reports the state needs.
 // Unsynced: replaced whole all the same, for a record whose state no answer reports (a
 // submission answers with its job, whose file is synced; a timer's pass answers no one): every
-// start writes the state anew.
+// start writes the state anew. Not waited for while another write is under way: that write
+// writes it next (or a later one in its place), and true is returned.
 enum class StateSync { Synced, Unsynced };
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error,
                     StateSync sync = StateSync::Synced);

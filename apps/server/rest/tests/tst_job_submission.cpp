@@ -288,12 +288,26 @@ void TestJobSubmission::storedJobIsCreatedEvenWhenRecordingFails()
     QFETCH(QString, message);
     QFile::remove(m_workspace->filePath(blocked));
     QVERIFY(QDir().mkpath(m_workspace->filePath(blocked) + "/x"));
-    const HttpReply reply = m_server->post("/automation/jobs", R"({"jobId":"kept","template":"labels/t.talv","printer":"p"})");
-    // The job will be claimed; a failure answer would make the client send it again.
-    QCOMPARE(reply.status, 201);
-    QVERIFY2(reply.json().value("warning").toString().contains(message), reply.body.constData());
-    QCOMPARE(reply.json().value("queuedJob").toObject().value("jobId").toString(), QStringLiteral("kept"));
-    QCOMPARE(m_workspace->files("automation/incoming"), QStringList{"kept.json"});
+    // The state file is written once a submission is answered: its failure shows from a next
+    // submission on (the client may be quicker than the write) and then in every one, each job
+    // stored all the same.
+    QStringList files;
+    int warned = 0;
+    for (int i = 0; i < 10 && warned < 2; ++i) {
+        const QString id = i == 0 ? QStringLiteral("kept") : QStringLiteral("kept-%1").arg(i);
+        const HttpReply reply = m_server->post(
+            "/automation/jobs", QStringLiteral(R"({"jobId":"%1","template":"labels/t.talv","printer":"p"})").arg(id).toUtf8());
+        // The job will be claimed; a failure answer would make the client send it again.
+        QCOMPARE(reply.status, 201);
+        QCOMPARE(reply.json().value("queuedJob").toObject().value("jobId").toString(), id);
+        files.append(id + ".json");
+        const bool warning = reply.json().value("warning").toString().contains(message);
+        QVERIFY2(warning || (warned == 0 && blocked == QStringLiteral("server-state.json")), reply.body.constData());
+        warned += warning ? 1 : 0;
+    }
+    QCOMPARE(warned, 2);
+    files.sort();
+    QCOMPARE(m_workspace->files("automation/incoming"), files);
 }
 
 void TestJobSubmission::unwritableQueueIsReported()
