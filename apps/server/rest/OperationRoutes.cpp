@@ -118,13 +118,13 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
         return;
     }
     QString recordError;
-    QJsonObject state;
-    const bool recorded = recordQueuedJob(input.workspace, stored, &recordError, &state);
+    bool stateLater = false;
+    const bool recorded = recordQueuedJob(input.workspace, stored, &recordError, &stateLater);
     // The state file is a snapshot that no answer to a submission reports, and a later record
     // replaces it: its write does not keep the client waiting.
-    if (!state.isEmpty()) {
+    if (stateLater) {
         const QString workspace = input.workspace;
-        answer->afterAnswer = [workspace, state] { writeQueuedState(workspace, state); };
+        answer->afterAnswer = [workspace] { writeQueuedState(workspace); };
     }
     answer->status = 201;
     answer->reason = QByteArrayLiteral("Created");

@@ -42,10 +42,9 @@ struct QueuedRecords
 
 } // namespace
 
-bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error, QJsonObject *laterState)
+bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error, bool *stateLater)
 {
-    if (laterState)
-        *laterState = QJsonObject();
+    bool deferred = false;
     QueuedRecords &records = entryOf<QueuedRecords>(workspace);
     std::unique_lock<std::mutex> lock(records.mutex);
     const quint64 ticket = ++records.lastTicket;
@@ -69,29 +68,32 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
         QString failure;
         bool recorded = appendJobLogLines(workspace, lines, &failure);
         lock.lock();
+        const bool later = stateLater && !records.laterStateFailed;
+        lock.unlock();
+        // A deferred state takes its place among the state writes before the next batch counts.
+        if (later)
+            writeStateFile(workspace, state, nullptr, StateSync::Deferred);
+        lock.lock();
         records.counting = false;
         records.changed.notify_all();
-        const bool later = laterState && !records.laterStateFailed;
         lock.unlock();
         // A later batch's state, written meanwhile, takes the place of this one's.
-        bool written = true;
-        if (later) {
-            *laterState = state;
-        } else {
-            QString stateFailure;
-            written = writeStateFile(workspace, state, &stateFailure, StateSync::Unsynced);
-            if (!written && recorded) {
-                recorded = false;
-                failure = stateFailure;
-            }
+        QString stateFailure;
+        const bool written = later || writeStateFile(workspace, state, &stateFailure, StateSync::Unsynced);
+        if (!written && recorded) {
+            recorded = false;
+            failure = stateFailure;
         }
         lock.lock();
-        if (laterState && !later)
+        deferred = later;
+        if (stateLater && !later)
             records.laterStateFailed = !written;
         for (const auto &job : jobs)
             records.finished[job.first] = {recorded, failure};
         records.changed.notify_all();
     }
+    if (stateLater)
+        *stateLater = deferred;
     const auto mine = records.finished.find(ticket);
     const std::pair<bool, QString> outcome = mine->second;
     records.finished.erase(mine);
@@ -100,10 +102,10 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
     return outcome.first;
 }
 
-void writeQueuedState(const QString &workspace, const QJsonObject &state)
+void writeQueuedState(const QString &workspace)
 {
     QString ignored;
-    const bool written = writeStateFile(workspace, state, &ignored, StateSync::Unsynced);
+    const bool written = writeDeferredState(workspace, &ignored);
     QueuedRecords &records = entryOf<QueuedRecords>(workspace);
     const std::lock_guard<std::mutex> lock(records.mutex);
     records.laterStateFailed = !written;

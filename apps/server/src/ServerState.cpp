@@ -285,18 +285,14 @@ struct StateFileWrites
 
 } // namespace
 
-bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error, StateSync sync)
+namespace {
+
+// Writes the newest snapshot given until `ticket` is written (waiting for another writer when
+// one holds the file) and, the file free, until no newer snapshot waits. The lock is held on
+// return.
+void writeWaitingStates(StateFileWrites &writes, const QString &path, std::unique_lock<std::mutex> &lock,
+                        quint64 ticket)
 {
-    const QString path = stateFilePath(workspace);
-    StateFileWrites &writes = entryOf<StateFileWrites>(path);
-    const QByteArray text = stateDocumentText(state);
-    std::unique_lock<std::mutex> lock(writes.mutex);
-    const quint64 ticket = ++writes.lastTicket;
-    writes.pendingText = text;
-    writes.pendingSynced = writes.pendingSynced || sync == StateSync::Synced;
-    // An unsynced snapshot is not waited for: the write under way writes it next.
-    if (sync == StateSync::Unsynced && writes.writing)
-        return true;
     while (writes.writtenTicket < ticket || (writes.writtenTicket < writes.lastTicket && !writes.writing)) {
         if (writes.writing) {
             writes.written.wait(lock);
@@ -326,6 +322,39 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
             writes.failure = failure;
         writes.written.notify_all();
     }
+}
+
+} // namespace
+
+bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error, StateSync sync)
+{
+    const QString path = stateFilePath(workspace);
+    StateFileWrites &writes = entryOf<StateFileWrites>(path);
+    const QByteArray text = stateDocumentText(state);
+    std::unique_lock<std::mutex> lock(writes.mutex);
+    const quint64 ticket = ++writes.lastTicket;
+    writes.pendingText = text;
+    writes.pendingSynced = writes.pendingSynced || sync == StateSync::Synced;
+    // Its place among the writes is taken now: a state given later replaces it, never the
+    // other way round.
+    if (sync == StateSync::Deferred || (sync == StateSync::Unsynced && writes.writing))
+        return true;
+    writeWaitingStates(writes, path, lock, ticket);
+    if (writes.placedTicket >= ticket)
+        return true;
+    setError(error, writes.failure);
+    return false;
+}
+
+bool writeDeferredState(const QString &workspace, QString *error)
+{
+    const QString path = stateFilePath(workspace);
+    StateFileWrites &writes = entryOf<StateFileWrites>(path);
+    std::unique_lock<std::mutex> lock(writes.mutex);
+    if (writes.writing || writes.writtenTicket >= writes.lastTicket)
+        return true;
+    const quint64 ticket = writes.lastTicket;
+    writeWaitingStates(writes, path, lock, ticket);
     if (writes.placedTicket >= ticket)
         return true;
     setError(error, writes.failure);

@@ -32,9 +32,14 @@ QString stateFilePath(const QString &workspace);
 // submission answers with its job, whose file is synced; a timer's pass answers no one): every
 // start writes the state anew. Not waited for while another write is under way: that write
 // writes it next (or a later one in its place), and true is returned.
-enum class StateSync { Synced, Unsynced };
+// Deferred: as Unsynced, but only given its place among the writes (a state given later
+// replaces it); the next write writes it, or writeDeferredState().
+enum class StateSync { Synced, Unsynced, Deferred };
 bool writeStateFile(const QString &workspace, const QJsonObject &state, QString *error,
                     StateSync sync = StateSync::Synced);
+// Writes a state that waits to be written, unless a write under way takes it. False with the
+// message when this write failed.
+bool writeDeferredState(const QString &workspace, QString *error);
 
 // The indented JSON text of a state, as the state file holds it and standard output shows it.
 QByteArray stateDocumentText(const QJsonObject &state);

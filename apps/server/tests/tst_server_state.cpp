@@ -219,6 +219,44 @@ private slots:
         QCOMPARE(failures.load(), 0);
     }
 
+    // A deferred state (a submission's, written once it is answered) takes its place among the
+    // writes when it is given: a state given after it is never replaced by it.
+    void deferredStateKeepsItsPlace()
+    {
+        QTemporaryDir dir;
+        const QString ws = makeWorkspace(dir);
+        const auto fileState = [&ws] {
+            return QJsonDocument::fromJson(readBytes(stateFilePath(ws))).object().value(QStringLiteral("n")).toInt();
+        };
+        const auto give = [&ws](int n, StateSync sync) {
+            QString error;
+            return writeStateFile(ws, QJsonObject{{QStringLiteral("n"), n}}, &error, sync);
+        };
+        QString error;
+        QVERIFY(give(1, StateSync::Synced));
+        QVERIFY(give(2, StateSync::Deferred));
+        QCOMPARE(fileState(), 1);
+        QVERIFY(writeDeferredState(ws, &error));
+        QCOMPARE(fileState(), 2);
+        QVERIFY(writeDeferredState(ws, &error));
+        QCOMPARE(fileState(), 2);
+
+        for (const StateSync later : {StateSync::Synced, StateSync::Unsynced}) {
+            QVERIFY(give(3, StateSync::Deferred));
+            QVERIFY(give(4, later));
+            QCOMPARE(fileState(), 4);
+            QVERIFY(writeDeferredState(ws, &error));
+            QCOMPARE(fileState(), 4);
+        }
+
+        // Its failure is its writer's to report.
+        QVERIFY(QFile::remove(stateFilePath(ws)));
+        QVERIFY(QDir().mkpath(stateFilePath(ws) + QStringLiteral("/x")));
+        QVERIFY(give(5, StateSync::Deferred));
+        QVERIFY(!writeDeferredState(ws, &error));
+        QCOMPARE(error, QStringLiteral("could not write server state file."));
+    }
+
     void logLineKeysAndCoercion()
     {
         QTemporaryDir dir;

@@ -82,9 +82,10 @@ void TestJobSubmission::minimalJobIsStoredWithDefaults()
     const QJsonObject line = m_workspace->logLines().last();
     QCOMPARE(line.value("eventType").toString(), QStringLiteral("server.jobQueued"));
     QCOMPARE(line.value("queuedJob").toObject().value("jobId").toString(), jobId);
-    const QJsonObject state = QJsonDocument::fromJson(m_workspace->stateFileBytes()).object();
-    QCOMPARE(state.value("mode").toString(), QStringLiteral("queue"));
-    QCOMPARE(state.value("queuedJob").toObject(), queued);
+    // The state file is written once the answer is on its way.
+    const auto state = [this] { return QJsonDocument::fromJson(m_workspace->stateFileBytes()).object(); };
+    QTRY_COMPARE(state().value("queuedJob").toObject(), queued);
+    QCOMPARE(state().value("mode").toString(), QStringLiteral("queue"));
 }
 
 void TestJobSubmission::refusedBodies_data()
