@@ -77,7 +77,7 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
         records.counting = false;
         records.changed.notify_all();
         lock.unlock();
-        // A later batch's state, written meanwhile, takes the place of this one's.
+        // Not deferred: a later batch's state, written meanwhile, takes the place of this one's.
         QString stateFailure;
         const bool written = later || writeStateFile(workspace, state, &stateFailure, StateSync::Unsynced);
         if (!written && recorded) {

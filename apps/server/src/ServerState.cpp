@@ -283,10 +283,6 @@ struct StateFileWrites
     QString failure; // why the last write that failed did
 };
 
-} // namespace
-
-namespace {
-
 // Writes the newest snapshot given until `ticket` is written (waiting for another writer when
 // one holds the file) and, the file free, until no newer snapshot waits. The lock is held on
 // return.
