@@ -340,8 +340,11 @@ private slots:
                 nullptr, QStringLiteral("Sample"), {}, QStringLiteral("automation-job"), &first));
             QVERIFY(queueFileToAutomationIncoming(
                 nullptr, QStringLiteral("Sample"), {}, QStringLiteral("automation-job"), &second));
-            if (QFileInfo(first).fileName().left(16) != QFileInfo(second).fileName().left(16))
+            if (QFileInfo(first).fileName().left(16) != QFileInfo(second).fileName().left(16)) {
+                // The next attempt's first file must not find this one's second under its name.
+                QVERIFY(QFile::remove(first) && QFile::remove(second));
                 continue;
+            }
             QCOMPARE(second, first.chopped(5) + QStringLiteral("-1.json"));
             return;
         }
