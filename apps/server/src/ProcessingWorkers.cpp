@@ -283,8 +283,10 @@ struct RenderOutcome
     bool stop = false; // the server is stopping: no further job is started
 };
 
-// How much lower a render runs than the server (nice(2) steps).
-constexpr int kRenderNiceness = 5;
+// How much lower a render runs than the server (nice(2) steps). Ten steps: a waking server
+// thread (a submission's answer, the dispatch) takes its core from a render at once, and a render
+// beside a program at normal priority still gets about a tenth of their core.
+constexpr int kRenderNiceness = 10;
 
 // Calls work(i) for every i below `count` on up to `threads` threads, in order of i as threads
 // come free; once a call returns false, no further one is started.

@@ -521,7 +521,7 @@ printf '%%PDF-1.4 stand-in\n' > "$4"
         bool read = false;
         const int render = QString::fromLatin1(readBytes(program + QStringLiteral(".nice"))).trimmed().toInt(&read);
         QVERIFY(read);
-        QCOMPARE(render, std::min(19, own + 5));
+        QCOMPARE(render, std::min(19, own + 10));
     }
 
     // A render whose job was cancelled while it ran takes back its own spooled copy, and only
