@@ -124,7 +124,11 @@ void postSubmit(const RouteInput &input, RestAnswer *answer)
     // replaces it: its write does not keep the client waiting.
     if (stateLater) {
         const QString workspace = input.workspace;
-        answer->afterAnswer = [workspace] { writeQueuedState(workspace); };
+        // Its failure shows in the next submissions' answers (see recordQueuedJob).
+        answer->afterAnswer = [workspace] {
+            QString ignored;
+            writeDeferredState(workspace, &ignored);
+        };
     }
     answer->status = 201;
     answer->reason = QByteArrayLiteral("Created");

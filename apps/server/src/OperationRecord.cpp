@@ -36,8 +36,6 @@ struct QueuedRecords
     std::vector<std::pair<quint64, QJsonObject>> waiting;
     // Recorded tickets whose submitter has not looked yet: whether they were, and why not.
     std::map<quint64, std::pair<bool, QString>> finished;
-    // The last state written after its submission's answer failed.
-    bool laterStateFailed = false;
 };
 
 } // namespace
@@ -67,9 +65,7 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
         }
         QString failure;
         bool recorded = appendJobLogLines(workspace, lines, &failure);
-        lock.lock();
-        const bool later = stateLater && !records.laterStateFailed;
-        lock.unlock();
+        const bool later = stateLater && !lastStateWriteFailed(workspace);
         // A deferred state takes its place among the state writes before the next batch counts.
         if (later)
             writeStateFile(workspace, state, nullptr, StateSync::Deferred);
@@ -86,8 +82,6 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
         }
         lock.lock();
         deferred = later;
-        if (stateLater && !later)
-            records.laterStateFailed = !written;
         for (const auto &job : jobs)
             records.finished[job.first] = {recorded, failure};
         records.changed.notify_all();
@@ -100,15 +94,6 @@ bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QStrin
     if (!outcome.first && error)
         *error = outcome.second;
     return outcome.first;
-}
-
-void writeQueuedState(const QString &workspace)
-{
-    QString ignored;
-    const bool written = writeDeferredState(workspace, &ignored);
-    QueuedRecords &records = entryOf<QueuedRecords>(workspace);
-    const std::lock_guard<std::mutex> lock(records.mutex);
-    records.laterStateFailed = !written;
 }
 
 QString operationFailureText(const QJsonArray &errorJobs, const QString &error)

@@ -36,12 +36,11 @@ QJsonObject recordOperation(const QString &workspace, const OperationRecord &rec
 // whose file is synced). Submissions that come while one is recorded are recorded together:
 // one state for all of them, their lines in one write. False with the writer's message when
 // this job's line or the state could not be written.
-// Given `stateLater`, the state may be left to writeQueuedState(), which the caller then calls
-// once it has answered (*stateLater tells); while the last such write failed, the state is
-// written here again and its failure reported.
+// Given `stateLater`, the state may be left to writeDeferredState(), which the caller then
+// calls once it has answered (*stateLater tells); while the last write of the state file
+// failed, the state is written here again and its failure reported.
 bool recordQueuedJob(const QString &workspace, const QJsonObject &stored, QString *error,
                      bool *stateLater = nullptr);
-void writeQueuedState(const QString &workspace);
 
 // The message that sums up an operation's failures.
 QString operationFailureText(const QJsonArray &errorJobs, const QString &error);

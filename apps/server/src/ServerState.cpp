@@ -342,6 +342,13 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
     return false;
 }
 
+bool lastStateWriteFailed(const QString &workspace)
+{
+    StateFileWrites &writes = entryOf<StateFileWrites>(stateFilePath(workspace));
+    const std::lock_guard<std::mutex> lock(writes.mutex);
+    return writes.placedTicket < writes.writtenTicket;
+}
+
 bool writeDeferredState(const QString &workspace, QString *error)
 {
     const QString path = stateFilePath(workspace);

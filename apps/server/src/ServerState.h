@@ -40,6 +40,8 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
 // Writes a state that waits to be written, unless a write under way takes it. False with the
 // message when this write failed.
 bool writeDeferredState(const QString &workspace, QString *error);
+// Whether the last write of the state file in this process failed.
+bool lastStateWriteFailed(const QString &workspace);
 
 // The indented JSON text of a state, as the state file holds it and standard output shows it.
 QByteArray stateDocumentText(const QJsonObject &state);

@@ -249,12 +249,18 @@ private slots:
             QCOMPARE(fileState(), 4);
         }
 
-        // Its failure is its writer's to report.
+        // Its failure is its writer's to report, and stays known until a write succeeds.
+        QVERIFY(!lastStateWriteFailed(ws));
         QVERIFY(QFile::remove(stateFilePath(ws)));
         QVERIFY(QDir().mkpath(stateFilePath(ws) + QStringLiteral("/x")));
         QVERIFY(give(5, StateSync::Deferred));
         QVERIFY(!writeDeferredState(ws, &error));
         QCOMPARE(error, QStringLiteral("could not write server state file."));
+        QVERIFY(lastStateWriteFailed(ws));
+        QVERIFY(QDir(stateFilePath(ws)).removeRecursively());
+        QVERIFY(give(6, StateSync::Unsynced));
+        QVERIFY(!lastStateWriteFailed(ws));
+        QCOMPARE(fileState(), 6);
     }
 
     void logLineKeysAndCoercion()
