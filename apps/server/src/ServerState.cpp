@@ -13,6 +13,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace talv {
 namespace server {
@@ -276,7 +277,9 @@ struct StateFileWrites
     std::condition_variable written;
     bool writing = false;
     quint64 lastTicket = 0; // the newest snapshot given, the one pending when one is
-    QByteArray pendingText;
+    // Made text only by the write that takes it: a snapshot that a later one replaces first is
+    // never written out, and one given while others count takes no time from them.
+    QJsonObject pendingState;
     bool pendingSynced = false;
     quint64 writtenTicket = 0; // the newest snapshot a write was tried for
     quint64 placedTicket = 0; // the newest snapshot in place
@@ -296,12 +299,13 @@ void writeWaitingStates(StateFileWrites &writes, const QString &path, std::uniqu
         }
         // This writer's snapshot, or a later one that takes its place.
         const quint64 taken = writes.lastTicket;
-        const QByteArray content = std::move(writes.pendingText);
+        const QJsonObject state = std::move(writes.pendingState);
         const bool synced = writes.pendingSynced;
-        writes.pendingText.clear();
+        writes.pendingState = QJsonObject();
         writes.pendingSynced = false;
         writes.writing = true;
         lock.unlock();
+        const QByteArray content = stateDocumentText(state);
         QString failure;
         const bool ok = writeFileAtomically(path, content, &failure,
                                             QStringLiteral("could not write server state file."),
@@ -326,10 +330,10 @@ bool writeStateFile(const QString &workspace, const QJsonObject &state, QString 
 {
     const QString path = stateFilePath(workspace);
     StateFileWrites &writes = entryOf<StateFileWrites>(path);
-    const QByteArray text = stateDocumentText(state);
+    QJsonObject replaced; // freed once the lock is given up
     std::unique_lock<std::mutex> lock(writes.mutex);
     const quint64 ticket = ++writes.lastTicket;
-    writes.pendingText = text;
+    replaced = std::exchange(writes.pendingState, state);
     writes.pendingSynced = writes.pendingSynced || sync == StateSync::Synced;
     // Its place among the writes is taken now: a state given later replaces it, never the
     // other way round.
