@@ -43,7 +43,8 @@ QByteArray tooManyConnections()
                    QStringLiteral("too many open connections; try again later."));
 }
 
-// What one connection holds while its request arrives; it lives and dies with the socket.
+// What one connection holds while its request arrives; it lives and dies with the socket, on
+// its connection thread.
 class Connection : public QObject
 {
 public:
@@ -104,10 +105,30 @@ public:
     bool handling = false; // complete, its route running
     bool accessDecided = false;
     bool sendingClosed = false;
+    QObject *home = nullptr; // of its thread: answers come back through it
+    std::shared_ptr<RestServer::Place> place;
     std::function<void()> releasePlace;
 };
 
 } // namespace
+
+// A connection's place, as the accepting thread and the connection's thread both see it: the
+// flags under the server's places mutex; `connection` only on the connection's thread.
+struct RestServer::Place
+{
+    QObject *home = nullptr;
+    bool counted = false;     // holds one of the places
+    bool headDecided = false; // its head is in, or it is answered or gone
+    bool evicted = false;     // its place went to a newer connection: it is answered 503
+    QPointer<QObject> connection;
+};
+
+// A thread that serves connections, and an object of it that what is done there is posted to.
+struct RestServer::Home
+{
+    QThread thread;
+    QObject *object = nullptr;
+};
 
 RestServer::RestServer(QTcpServer *listener, const RestServerSettings &settings, QObject *parent)
     : QObject(parent)
@@ -123,74 +144,152 @@ RestServer::RestServer(QTcpServer *listener, const RestServerSettings &settings,
     m_queries.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     m_submissions.setMaxThreadCount(std::max(2, settings.maxConnections));
     m_passes.setMaxThreadCount(4);
+    // Reading, writing and closing a connection is mostly the kernel's work for its socket: one
+    // thread for a few cores, so that many clients' connections go side by side.
+    const int homes = std::clamp(QThread::idealThreadCount() / 4, 1, 4);
+    for (int i = 0; i < homes; ++i) {
+        auto home = std::make_unique<Home>();
+        home->thread.setObjectName(QStringLiteral("REST connections"));
+        home->object = new QObject;
+        home->object->moveToThread(&home->thread);
+        home->thread.start();
+        m_homes.push_back(std::move(home));
+    }
     connect(listener, &QTcpServer::newConnection, this, &RestServer::acceptConnections);
 }
 
 RestServer::~RestServer()
 {
+    // No request is read once the connections' threads have stopped (their sockets go with
+    // them); the routes under way then end, their answers posted to homes that take no more.
+    for (const auto &home : m_homes)
+        home->thread.quit();
+    for (const auto &home : m_homes)
+        home->thread.wait();
     m_queries.waitForDone();
     m_submissions.waitForDone();
     m_passes.waitForDone();
+    for (const auto &home : m_homes)
+        delete home->object;
+}
+
+int RestServer::openConnections() const
+{
+    const std::lock_guard<std::mutex> lock(m_placesMutex);
+    return m_openConnections;
 }
 
 void RestServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        auto *connection = new Connection(socket, m_settings.headTimeoutMs, m_settings.requestTimeoutMs,
-                                          m_settings.idleTimeoutMs);
-        // The server is the context of every connection: each ends when either side is gone.
-        connect(&connection->head, &QTimer::timeout, this, [this, connection] {
-            if (!connection->answered)
-                connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
-                                           QStringLiteral("request head not completed within %1 ms.")
-                                               .arg(m_settings.headTimeoutMs)));
-        });
-        connect(&connection->request, &QTimer::timeout, this, [this, connection] {
-            if (!connection->answered)
-                connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
-                                           QStringLiteral("request not completed within %1 ms.")
-                                               .arg(m_settings.requestTimeoutMs)));
-        });
-        // The peer stopped taking the answer, or keeps its side open.
-        connect(&connection->idle, &QTimer::timeout, socket, &QAbstractSocket::abort);
-        connect(socket, &QTcpSocket::readyRead, this, [this, connection] { readRequest(connection); });
-        // Sockets that never finish their head would otherwise keep every place, one after the
-        // other, however short each one's deadline: the oldest of them makes way.
-        if (m_openConnections >= m_settings.maxConnections && !makeRoom()) {
-            connection->finish(tooManyConnections());
-            continue;
-        }
-        ++m_openConnections;
-        auto place = std::make_shared<bool>(true);
-        const auto release = [this, place] {
-            if (*place) {
-                *place = false;
-                --m_openConnections;
+        Home &home = *m_homes[m_nextHome++ % m_homes.size()];
+        auto place = std::make_shared<Place>();
+        place->home = home.object;
+        std::shared_ptr<Place> evicted;
+        bool full = false;
+        {
+            const std::lock_guard<std::mutex> lock(m_placesMutex);
+            // Sockets that never finish their head would otherwise keep every place, one after
+            // the other, however short each one's deadline: the oldest of them makes way.
+            if (m_openConnections >= m_settings.maxConnections) {
+                evicted = makeRoom();
+                full = !evicted;
             }
-        };
-        connection->releasePlace = release;
-        connect(socket, &QObject::destroyed, this, release);
-        connection->head.start();
-        connection->request.start();
-        m_awaitingHead.removeIf([](const QPointer<QObject> &waiting) {
-            const auto *other = static_cast<const Connection *>(waiting.data());
-            return !other || other->answered || other->accessDecided;
-        });
-        m_awaitingHead.append(connection);
+            if (!full) {
+                ++m_openConnections;
+                place->counted = true;
+                m_awaitingHead.erase(std::remove_if(m_awaitingHead.begin(), m_awaitingHead.end(),
+                                                    [](const std::shared_ptr<Place> &waiting) {
+                                                        return waiting->headDecided || !waiting->counted;
+                                                    }),
+                                     m_awaitingHead.end());
+                m_awaitingHead.push_back(place);
+            }
+        }
+        socket->setParent(nullptr);
+        socket->moveToThread(&home.thread);
+        // What is left when the server stops goes with its thread.
+        connect(&home.thread, &QThread::finished, socket, &QObject::deleteLater);
+        QObject *const object = home.object;
+        QMetaObject::invokeMethod(
+            object, [this, socket, place, full, object] { serveConnection(socket, full ? nullptr : place, object); },
+            Qt::QueuedConnection);
+        if (evicted) {
+            // Posted after its own start to its own thread: its connection exists by then.
+            QMetaObject::invokeMethod(
+                evicted->home,
+                [evicted] {
+                    auto *oldest = static_cast<Connection *>(evicted->connection.data());
+                    if (oldest && !oldest->answered)
+                        oldest->finish(tooManyConnections());
+                },
+                Qt::QueuedConnection);
+        }
     }
 }
 
-bool RestServer::makeRoom()
+void RestServer::serveConnection(QTcpSocket *socket, const std::shared_ptr<Place> &place, QObject *home)
 {
-    while (!m_awaitingHead.isEmpty()) {
-        auto *oldest = static_cast<Connection *>(m_awaitingHead.takeFirst().data());
-        if (oldest && !oldest->answered && !oldest->accessDecided) {
-            oldest->finish(tooManyConnections());
-            return true;
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    auto *connection = new Connection(socket, m_settings.headTimeoutMs, m_settings.requestTimeoutMs,
+                                      m_settings.idleTimeoutMs);
+    connection->home = home;
+    // Each ends when either side is gone.
+    connect(&connection->head, &QTimer::timeout, connection, [this, connection] {
+        if (!connection->answered)
+            connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
+                                       QStringLiteral("request head not completed within %1 ms.")
+                                           .arg(m_settings.headTimeoutMs)));
+    });
+    connect(&connection->request, &QTimer::timeout, connection, [this, connection] {
+        if (!connection->answered)
+            connection->finish(refusal(408, QByteArrayLiteral("Request Timeout"),
+                                       QStringLiteral("request not completed within %1 ms.")
+                                           .arg(m_settings.requestTimeoutMs)));
+    });
+    // The peer stopped taking the answer, or keeps its side open.
+    connect(&connection->idle, &QTimer::timeout, socket, &QAbstractSocket::abort);
+    connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { readRequest(connection); });
+    if (!place) {
+        // Every place holds a request whose head is in.
+        connection->finish(tooManyConnections());
+        return;
+    }
+    place->connection = connection;
+    connection->place = place;
+    connection->releasePlace = [this, place] {
+        const std::lock_guard<std::mutex> lock(m_placesMutex);
+        releasePlace(*place);
+    };
+    // On the socket's own thread, however it goes; the server outlives its threads.
+    connect(socket, &QObject::destroyed, connection->releasePlace);
+    connection->head.start();
+    connection->request.start();
+    if (socket->bytesAvailable() > 0)
+        readRequest(connection);
+}
+
+std::shared_ptr<RestServer::Place> RestServer::makeRoom()
+{
+    while (!m_awaitingHead.empty()) {
+        std::shared_ptr<Place> oldest = m_awaitingHead.front();
+        m_awaitingHead.pop_front();
+        if (oldest->counted && !oldest->headDecided) {
+            oldest->evicted = true;
+            releasePlace(*oldest);
+            return oldest;
         }
     }
-    return false;
+    return nullptr;
+}
+
+void RestServer::releasePlace(Place &place)
+{
+    place.headDecided = true;
+    if (place.counted) {
+        place.counted = false;
+        --m_openConnections;
+    }
 }
 
 void RestServer::readRequest(QObject *connectionObject)
@@ -209,6 +308,13 @@ void RestServer::readRequest(QObject *connectionObject)
         // Who may ask is known from the head alone: a refused client is answered before it
         // sends (or trickles) a body.
         if (!connection->accessDecided) {
+            if (connection->place) {
+                const std::lock_guard<std::mutex> lock(m_placesMutex);
+                // Its place went to a newer connection before its head was in: its 503 is posted.
+                if (connection->place->evicted)
+                    return;
+                connection->place->headDecided = true;
+            }
             connection->accessDecided = true;
             RestAnswer denied;
             if (refuseRestAccess(m_context, parsed.request, &denied)) {
@@ -250,13 +356,14 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
     QThreadPool &pool = isPassRoute(request.method, request.path)       ? m_passes
                         : isSubmissionRoute(request.method, request.path) ? m_submissions
                                                                           : m_queries;
-    pool.start([this, target, request] {
+    QObject *const home = connection->home;
+    pool.start([this, target, request, home] {
         const RestAnswer answer = routeRestRequest(m_context, request);
         const QByteArray message = httpMessage(answer);
         [[maybe_unused]] const bool large = message.size() >= kLargeAnswer;
         // Back on the connection's thread; a client that went meanwhile gets nothing.
         QMetaObject::invokeMethod(
-            this,
+            home,
             [target, message] {
                 if (target)
                     target->finish(message);

@@ -3,13 +3,18 @@
 #include "HttpRequestParser.h"
 #include "RestRoutes.h"
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 class QTcpServer;
+class QTcpSocket;
+class QThread;
 
 namespace talv {
 namespace server {
@@ -36,8 +41,9 @@ struct RestServerSettings
 // then, before any body; an allowed one is handled to completion when its last byte arrives,
 // answered once, then the connection is closed. A route that reads no body and needs no token
 // is answered at its head, so a client without the token holds no place while it sends one.
-// The connections are served on the thread of the listening server; the routes run on threads
-// of their own (those that may wait for a worker pass apart from the others), so that no
+// Connections are accepted on the thread of the listening server and served on a few threads of
+// their own, so that many clients' bytes are read and written side by side; the routes run on
+// threads of their own (those that may wait for a worker pass apart from the others), so that no
 // request waits behind another's work or a pass it has nothing to do with.
 class RestServer : public QObject
 {
@@ -49,25 +55,34 @@ public:
 
     // Connections whose request is still being read: the ones the cap counts. An answered
     // connection that drains the peer's last bytes holds no place.
-    int openConnections() const { return m_openConnections; }
+    int openConnections() const;
+
+    struct Place;
 
 private:
+    struct Home;
     void acceptConnections();
+    void serveConnection(QTcpSocket *socket, const std::shared_ptr<Place> &place, QObject *home);
     void readRequest(QObject *connection);
     void answer(QObject *connection, const HttpRequest &request);
-    // Answers the oldest connection still waiting for its head 503 so that a new one gets its
-    // place; false when there is none.
-    bool makeRoom();
+    // Takes the place of the oldest connection still waiting for its head, to be answered 503 so
+    // that a new one gets it; null when there is none. Called with m_placesMutex held.
+    std::shared_ptr<Place> makeRoom();
+    void releasePlace(Place &place);
 
     QTcpServer *m_listener;
     RestServerSettings m_settings;
     RestContext m_context;
-    int m_openConnections = 0;
     QThreadPool m_queries;
     QThreadPool m_submissions;
     QThreadPool m_passes;
+    std::vector<std::unique_ptr<Home>> m_homes;
+    size_t m_nextHome = 0;
+    // The places, shared by the accepting thread and the connections' threads.
+    mutable std::mutex m_placesMutex;
+    int m_openConnections = 0;
     // Connections in the order of their accept, until their head is in or they are answered.
-    QList<QPointer<QObject>> m_awaitingHead;
+    std::deque<std::shared_ptr<Place>> m_awaitingHead;
 };
 
 } // namespace server

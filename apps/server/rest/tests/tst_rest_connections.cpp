@@ -35,12 +35,14 @@ private slots:
     void slowClientsWithoutTokenCannotStarveTheRealServer();
     void clientsWithoutTokenCannotHoldThePlaces_data();
     void clientsWithoutTokenCannotHoldThePlaces();
+    void manyClientsAtOnceEachHaveTheirAnswer();
+    void serverGoesWithConnectionsUnderWay();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workspace;
     std::unique_ptr<QTcpServer> m_listener;
-    void serve(int requestTimeoutMs, int maxConnections, int headTimeoutMs = 5000,
-               const QString &token = QString());
+    RestServer *serve(int requestTimeoutMs, int maxConnections, int headTimeoutMs = 5000,
+                      const QString &token = QString());
     QTcpSocket *connectClient();
     QByteArray readUntilClosed(QTcpSocket *socket);
 };
@@ -52,7 +54,8 @@ void TestRestConnections::init()
     QVERIFY(m_listener->listen(QHostAddress::LocalHost, 0));
 }
 
-void TestRestConnections::serve(int requestTimeoutMs, int maxConnections, int headTimeoutMs, const QString &token)
+RestServer *TestRestConnections::serve(int requestTimeoutMs, int maxConnections, int headTimeoutMs,
+                                      const QString &token)
 {
     RestServerSettings settings;
     settings.token = token;
@@ -60,7 +63,7 @@ void TestRestConnections::serve(int requestTimeoutMs, int maxConnections, int he
     settings.headTimeoutMs = headTimeoutMs;
     settings.requestTimeoutMs = requestTimeoutMs;
     settings.maxConnections = maxConnections;
-    new RestServer(m_listener.get(), settings, m_listener.get());
+    return new RestServer(m_listener.get(), settings, m_listener.get());
 }
 
 void TestRestConnections::cleanup()
@@ -408,6 +411,64 @@ void TestRestConnections::clientsWithoutTokenCannotHoldThePlaces()
     for (QTcpSocket *socket : attackers)
         socket->disconnect(scope.get());
     scope.reset();
+}
+
+void TestRestConnections::manyClientsAtOnceEachHaveTheirAnswer()
+{
+    // More clients than the threads that serve connections, all at once, with the places just
+    // enough: each gets the answer to its own request, and every place is given back.
+    RestServer *server = serve(20000, 40);
+    const auto body = [](int i) -> QByteArray {
+        return R"({"printer":"p","template":"missing-)" + QByteArray::number(i) + R"(.talv"})";
+    };
+    QList<QTcpSocket *> sockets;
+    for (int i = 0; i < 40; ++i)
+        sockets.append(connectClient());
+    QTRY_VERIFY(std::all_of(sockets.begin(), sockets.end(),
+                            [](QTcpSocket *socket) { return socket->state() == QAbstractSocket::ConnectedState; }));
+    for (int i = 0; i < sockets.size(); ++i) {
+        if (i % 2 == 0)
+            sockets.at(i)->write("GET /health HTTP/1.1\r\n\r\n");
+        else
+            sockets.at(i)->write("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: "
+                                 + QByteArray::number(body(i).size()) + "\r\n\r\n" + body(i));
+    }
+    for (int i = 0; i < sockets.size(); ++i) {
+        const auto reply = parseHttpReply(readUntilClosed(sockets.at(i)));
+        QCOMPARE(reply.status, i % 2 == 0 ? 200 : 400);
+        if (i % 2 == 1)
+            QVERIFY2(reply.json().value("error").toString().contains(QStringLiteral("missing-%1.talv").arg(i)),
+                     reply.body.constData());
+    }
+    QTRY_COMPARE(server->openConnections(), 0);
+    QVERIFY(QDir(m_workspace->filePath("automation/incoming")).isEmpty());
+}
+
+void TestRestConnections::serverGoesWithConnectionsUnderWay()
+{
+    // Stopped with connections in every stage (no head yet, half a body, a route running, an
+    // answer being drained): it goes at once and whole, and no client is answered twice.
+    serve(20000, 64);
+    QTcpSocket *silent = connectClient();
+    QTcpSocket *half = connectClient();
+    QTcpSocket *routed = connectClient();
+    QTcpSocket *answered = connectClient();
+    QTRY_VERIFY(silent->state() == QAbstractSocket::ConnectedState && half->state() == QAbstractSocket::ConnectedState
+                && routed->state() == QAbstractSocket::ConnectedState
+                && answered->state() == QAbstractSocket::ConnectedState);
+    half->write("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 40\r\n\r\n{");
+    routed->write("POST /automation/jobs/validate HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+    answered->write("GET /health HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(answered->bytesAvailable() > 0);
+    QElapsedTimer clock;
+    clock.start();
+    m_listener.reset();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    for (QTcpSocket *socket : {silent, half, routed, answered}) {
+        const QByteArray raw = readUntilClosed(socket);
+        QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY2(raw.count("HTTP/1.1 ") <= 1, raw.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRestConnections)
