@@ -24,6 +24,7 @@
 #include <utility>
 #include <atomic>
 #include <csignal>
+#include <unistd.h>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -269,6 +270,10 @@ int main(int argc, char **argv)
             QDir().mkpath(folder);
             QDir().mkpath(folder + QStringLiteral("/fake-bin"));
             QFile::copy(lp.fileName(), folder + QStringLiteral("/fake-bin/lp"));
+            // The previous round's files written out first: its writeback would otherwise take the
+            // disk from this round's syncs, always against the build that runs second.
+            ::sync();
+            QThread::msleep(500);
             std::vector<double> idle;
             const Round round = runRound(build.bin, folder, clients, &idle);
             if (!round.ok) {
