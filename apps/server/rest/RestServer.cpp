@@ -105,7 +105,6 @@ public:
     bool handling = false; // complete, its route running
     bool accessDecided = false;
     bool sendingClosed = false;
-    QObject *home = nullptr; // of its thread: answers come back through it
     std::shared_ptr<RestServer::Place> place;
     std::function<void()> releasePlace;
 };
@@ -116,7 +115,7 @@ public:
 // flags under the server's places mutex; `connection` only on the connection's thread.
 struct RestServer::Place
 {
-    QObject *home = nullptr;
+    QObject *home = nullptr; // of its connection's thread: what is done there is posted to it
     bool counted = false;     // holds one of the places
     bool headDecided = false; // its head is in, or it is answered or gone
     bool evicted = false;     // its place went to a newer connection: it is answered 503
@@ -210,10 +209,8 @@ void RestServer::acceptConnections()
         socket->moveToThread(&home.thread);
         // What is left when the server stops goes with its thread.
         connect(&home.thread, &QThread::finished, socket, &QObject::deleteLater);
-        QObject *const object = home.object;
         QMetaObject::invokeMethod(
-            object, [this, socket, place, full, object] { serveConnection(socket, full ? nullptr : place, object); },
-            Qt::QueuedConnection);
+            home.object, [this, socket, place] { serveConnection(socket, place); }, Qt::QueuedConnection);
         if (evicted) {
             // Posted after its own start to its own thread: its connection exists by then.
             QMetaObject::invokeMethod(
@@ -228,12 +225,11 @@ void RestServer::acceptConnections()
     }
 }
 
-void RestServer::serveConnection(QTcpSocket *socket, const std::shared_ptr<Place> &place, QObject *home)
+void RestServer::serveConnection(QTcpSocket *socket, const std::shared_ptr<Place> &place)
 {
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     auto *connection = new Connection(socket, m_settings.headTimeoutMs, m_settings.requestTimeoutMs,
                                       m_settings.idleTimeoutMs);
-    connection->home = home;
     // Each ends when either side is gone.
     connect(&connection->head, &QTimer::timeout, connection, [this, connection] {
         if (!connection->answered)
@@ -250,13 +246,18 @@ void RestServer::serveConnection(QTcpSocket *socket, const std::shared_ptr<Place
     // The peer stopped taking the answer, or keeps its side open.
     connect(&connection->idle, &QTimer::timeout, socket, &QAbstractSocket::abort);
     connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { readRequest(connection); });
-    if (!place) {
-        // Every place holds a request whose head is in.
+    place->connection = connection;
+    connection->place = place;
+    bool counted = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_placesMutex);
+        counted = place->counted;
+    }
+    if (!counted) {
+        // Every place held a request whose head was in, or this one's went to a newer connection.
         connection->finish(tooManyConnections());
         return;
     }
-    place->connection = connection;
-    connection->place = place;
     connection->releasePlace = [this, place] {
         const std::lock_guard<std::mutex> lock(m_placesMutex);
         releasePlace(*place);
@@ -308,7 +309,7 @@ void RestServer::readRequest(QObject *connectionObject)
         // Who may ask is known from the head alone: a refused client is answered before it
         // sends (or trickles) a body.
         if (!connection->accessDecided) {
-            if (connection->place) {
+            {
                 const std::lock_guard<std::mutex> lock(m_placesMutex);
                 // Its place went to a newer connection before its head was in: its 503 is posted.
                 if (connection->place->evicted)
@@ -356,7 +357,7 @@ void RestServer::answer(QObject *connectionObject, const HttpRequest &request)
     QThreadPool &pool = isPassRoute(request.method, request.path)       ? m_passes
                         : isSubmissionRoute(request.method, request.path) ? m_submissions
                                                                           : m_queries;
-    QObject *const home = connection->home;
+    QObject *const home = connection->place->home;
     pool.start([this, target, request, home] {
         const RestAnswer answer = routeRestRequest(m_context, request);
         const QByteArray message = httpMessage(answer);

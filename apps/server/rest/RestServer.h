@@ -62,7 +62,7 @@ public:
 private:
     struct Home;
     void acceptConnections();
-    void serveConnection(QTcpSocket *socket, const std::shared_ptr<Place> &place, QObject *home);
+    void serveConnection(QTcpSocket *socket, const std::shared_ptr<Place> &place);
     void readRequest(QObject *connection);
     void answer(QObject *connection, const HttpRequest &request);
     // Takes the place of the oldest connection still waiting for its head, to be answered 503 so
