@@ -112,6 +112,10 @@ public:
     // Whether the object's last drawing clipped itself (a text to its box); true when it cannot
     // tell. A caller that drew it without the label's clip draws it again within that clip.
     virtual bool lastDrawingClipped() const { return true; }
+    // Set while the object is drawn for its coverage alone (a mask, which reads only alpha): a
+    // text then lays in its large glyphs from coverage it keeps (within an eighth of a pixel of
+    // a fill, see GlyphCoverage).
+    virtual void setCoverageOnly(bool) const { }
     virtual bool canFill() const;
     virtual bool canLineColor() const;
     virtual bool canLineWidth() const;

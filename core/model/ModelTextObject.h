@@ -67,6 +67,7 @@ public:
 
     bool canText() const override;
     bool lastDrawingClipped() const override { return !mOutputInside; }
+    void setCoverageOnly(bool coverageOnly) const override { mCoverageOnly = coverageOnly; }
 
     // The largest size, going down from the font size in 0.5 pt steps, at which the record's
     // text fits inside the margins; the first value not above 1 when none fits.
@@ -130,6 +131,7 @@ private:
     mutable std::vector<std::unique_ptr<QTextLayout>> mOutputLayouts;
     mutable bool mOutputInside = false;
     mutable GlyphBoxes mGlyphBoxes;
+    mutable bool mCoverageOnly = false;
 };
 
 } // namespace quorvel::model

@@ -1,6 +1,7 @@
 #include "model/TextDrawing.h"
 
 #include <QGlyphRun>
+#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,7 +9,9 @@
 #include <QTextLayout>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -24,11 +27,24 @@ constexpr double kPathGlyphPixels = 64.0;
 // Above this many glyphs in a run, finding the groups would cost more than it saves.
 constexpr int kMaxGroupedGlyphs = 1024;
 
-// Outlines kept for one text (a few kilobytes each).
+// Outlines kept for one text (a few kilobytes each), in each of at most so many fonts.
 constexpr int kMaxKeptGlyphs = 2048;
+constexpr int kMaxKeptFaces = 16;
 
 // Device coordinates beyond which glyph boxes are not made (whole pixels fit an int far beyond).
 constexpr double kFarPixels = 1e8;
+
+// Kept coverage: a glyph larger than this many pixels is filled; past this many bytes the kept
+// glyphs are let go.
+constexpr qint64 kMaxKeptGlyphPixels = 1 << 20;
+constexpr qint64 kMaxKeptCoverageBytes = qint64(64) << 20;
+
+// Kept glyphs sit at this many steps of a pixel across and down (a power of two, at most 16).
+constexpr int kSteps = 16;
+constexpr int kStepBits = 4;
+// A position is taken to its nearest step a little past the half: positions that fall on the
+// half exactly go the same way whatever whole pixels they are moved by.
+constexpr double kStepBias = 1.0 / (1 << 20);
 
 bool drawsPathGlyphs(const QPainter &painter, const QTextLayout &layout)
 {
@@ -57,37 +73,208 @@ double enginePosition(double value)
     return int(value * 64.0) / 64.0;
 }
 
+// One text asks for one family, weight and slant: the face, its style and size tell its fonts
+// apart.
+QString faceKey(const QRawFont &font)
+{
+    return font.familyName() + QLatin1Char('\n') + font.styleName() + QLatin1Char('\n')
+        + QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('\n') + QString::number(font.weight())
+        + QLatin1Char('\n') + QString::number(int(font.style()));
+}
+
+// The whole pixel and the steps past it of a kept glyph's position along one axis.
+void stepPosition(double value, int *whole, int *steps)
+{
+    const qint64 count = qint64(std::floor(value * kSteps + 0.5 + kStepBias));
+    const qint64 pixel = count >= 0 ? count / kSteps : -((-count + kSteps - 1) / kSteps);
+    *whole = int(pixel);
+    *steps = int(count - pixel * kSteps);
+}
+
+// Glyph coverage kept for masks, shared by every thread: the same glyphs at the same steps come
+// from every label of a run, whichever worker draws it. Each kept glyph is made
+// from its key alone, so what a drawing gets never depends on what was drawn before.
+class CoverageCache
+{
+public:
+    struct Glyph
+    {
+        // Black, its alpha the coverage (null without ink), at `offset` from the whole pixel of
+        // the glyph's kept position.
+        QImage image;
+        QPoint offset;
+        bool tooLarge = false;
+    };
+
+    static CoverageCache &instance()
+    {
+        static CoverageCache cache;
+        return cache;
+    }
+
+    // An id for a font drawn by one linear part of the painter's transform; -1 once ids ran out.
+    int face(const QRawFont &font, const QTransform &linear)
+    {
+        const QString key = faceKey(font) + QLatin1Char('\n') + QString::number(linear.m11(), 'g', 17)
+            + QLatin1Char(' ') + QString::number(linear.m12(), 'g', 17) + QLatin1Char(' ')
+            + QString::number(linear.m21(), 'g', 17) + QLatin1Char(' ') + QString::number(linear.m22(), 'g', 17);
+        const QMutexLocker locker(&mFacesLock);
+        const auto found = mFaces.constFind(key);
+        if (found != mFaces.constEnd())
+            return found.value();
+        if (mNextFace >= kFaceIds)
+            return -1;
+        // Ids are never given twice: a face let go may still be drawn by another thread.
+        if (mFaces.size() >= kMaxCoverageFaces) {
+            mFaces.clear();
+            mLinear.clear();
+        }
+        const int id = mNextFace++;
+        mFaces.insert(key, id);
+        mLinear.insert(id, linear);
+        return id;
+    }
+
+    // The glyph kept for its key, made from the outline when it is not; false when it is not kept
+    // (too large, or its face was let go): it is then filled.
+    bool glyph(int face, quint32 glyph, const QPoint &steps, const std::function<QPainterPath()> &outline,
+        Glyph *result)
+    {
+        const quint64 key = (quint64(quint32(face)) << (32 + 2 * kStepBits)) | (quint64(glyph) << (2 * kStepBits))
+            | quint64(steps.x() << kStepBits) | quint64(steps.y());
+        Shard &shard = mShards[size_t((key ^ (key >> 29)) * 0x9e3779b97f4a7c15ull >> 60)];
+        {
+            const QMutexLocker locker(&shard.lock);
+            const auto found = shard.glyphs.constFind(key);
+            if (found != shard.glyphs.constEnd()) {
+                *result = found.value();
+                return !result->tooLarge;
+            }
+        }
+        QTransform linear;
+        {
+            const QMutexLocker locker(&mFacesLock);
+            const auto found = mLinear.constFind(face);
+            if (found == mLinear.constEnd())
+                return false;
+            linear = found.value();
+        }
+        Glyph made = make(
+            outline(), linear * QTransform::fromTranslate(steps.x() / double(kSteps), steps.y() / double(kSteps)));
+        const QMutexLocker locker(&shard.lock);
+        if (shard.bytes > kMaxKeptCoverageBytes / qint64(mShards.size())) {
+            shard.glyphs.clear();
+            shard.bytes = 0;
+        }
+        shard.bytes += made.image.sizeInBytes();
+        *result = shard.glyphs.insert(key, made).value();
+        return !result->tooLarge;
+    }
+
+private:
+    static constexpr int kFaceIds = 1 << (32 - 2 * kStepBits);
+    static constexpr int kMaxCoverageFaces = 4096;
+
+    struct Shard
+    {
+        QMutex lock;
+        QHash<quint64, Glyph> glyphs;
+        qint64 bytes = 0;
+    };
+
+    static Glyph make(const QPainterPath &outline, const QTransform &place)
+    {
+        Glyph result;
+        if (outline.isEmpty())
+            return result;
+        const QRectF device = place.mapRect(outline.controlPointRect());
+        if (!(std::abs(device.left()) < kFarPixels && std::abs(device.right()) < kFarPixels
+                && std::abs(device.top()) < kFarPixels && std::abs(device.bottom()) < kFarPixels)) {
+            result.tooLarge = true;
+            return result;
+        }
+        const QRect pixels(QPoint(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1),
+            QPoint(int(std::ceil(device.right())) + 1, int(std::ceil(device.bottom())) + 1));
+        if (qint64(pixels.width()) * pixels.height() > kMaxKeptGlyphPixels) {
+            result.tooLarge = true;
+            return result;
+        }
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) {
+            result.tooLarge = true;
+            return result;
+        }
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(place * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        QPainterPath path = outline;
+        path.setFillRule(Qt::WindingFill);
+        painter.fillPath(path, Qt::black);
+        painter.end();
+        result.image = image.convertToFormat(QImage::Format_Alpha8);
+        result.offset = pixels.topLeft();
+        return result;
+    }
+
+    QMutex mFacesLock;
+    QHash<QString, int> mFaces;
+    QHash<int, QTransform> mLinear;
+    int mNextFace = 0;
+    std::array<Shard, 16> mShards;
+};
+
+// A kept glyph's coverage laid over an image of coverage alone, as the raster engine lays one
+// coverage over another (the same rounding): a glyph's own pixels, without the engine's passes
+// through whole-colour pixels. `at` is the glyph's top-left pixel on the image.
+void layOver(QImage *target, const QImage &glyph, const QPoint &at)
+{
+    const QRect area = QRect(at, glyph.size()).intersected(target->rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *in = glyph.constScanLine(y - at.y()) + (area.left() - at.x());
+        uchar *out = target->scanLine(y) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            const uint a = in[x];
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                out[x] = 255;
+                continue;
+            }
+            const uint t = uint(out[x]) * (255 - a);
+            out[x] = uchar(a + ((t + (t >> 8) + 0x80) >> 8));
+        }
+    }
+}
+
 } // namespace
 
-const GlyphBoxes::Glyph &GlyphBoxes::glyph(const QRawFont &font, quint32 glyph)
+GlyphBoxes::Face &GlyphBoxes::face(const QRawFont &font)
 {
-    // One text asks for one family, weight and slant: the face, its style and size tell its fonts
-    // apart.
-    const QString key = font.familyName() + QLatin1Char('\n') + font.styleName() + QLatin1Char('\n')
-        + QString::number(font.pixelSize(), 'g', 17) + QLatin1Char('\n') + QString::number(font.weight())
-        + QLatin1Char('\n') + QString::number(int(font.style())) + QLatin1Char('\n') + QString::number(glyph);
-    const auto found = mGlyphs.constFind(key);
-    if (found != mGlyphs.constEnd())
+    // A text whose size shrinks to fit each record meets a new size for many of them.
+    const QString key = faceKey(font);
+    auto found = mFaces.find(key);
+    if (found != mFaces.end())
+        return found.value();
+    if (mFaces.size() >= kMaxKeptFaces)
+        mFaces.clear();
+    return mFaces.insert(key, Face()).value();
+}
+
+const GlyphBoxes::Glyph &GlyphBoxes::glyph(Face &face, const QRawFont &font, quint32 glyph)
+{
+    const auto found = face.constFind(glyph);
+    if (found != face.constEnd())
         return found.value();
     Glyph result;
     result.outline = font.pathForGlyph(glyph);
     result.box = result.outline.isEmpty() ? QRectF() : result.outline.controlPointRect();
-    if (mGlyphs.size() >= kMaxKeptGlyphs)
-        mGlyphs.clear();
-    return mGlyphs.insert(key, result).value();
+    if (face.size() >= kMaxKeptGlyphs)
+        face.clear();
+    return face.insert(glyph, result).value();
 }
 
-QRectF GlyphBoxes::box(const QRawFont &font, quint32 glyph)
-{
-    return this->glyph(font, glyph).box;
-}
-
-QPainterPath GlyphBoxes::outline(const QRawFont &font, quint32 glyph)
-{
-    return this->glyph(font, glyph).outline;
-}
-
-bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes)
+bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly)
 {
     std::vector<QList<QGlyphRun>> lines;
     bool grouped = boxes && drawsPathGlyphs(*painter, layout);
@@ -127,6 +314,7 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
         // glyphs are grouped.
         for (const QGlyphRun &run : lines[line]) {
             const QRawFont font = run.rawFont();
+            GlyphBoxes::Face &face = boxes->face(font);
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             const int count = int(glyphs.size());
@@ -134,7 +322,7 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
             parent.resize(size_t(count));
             std::iota(parent.begin(), parent.end(), 0);
             for (int j = 0; j < count && grouped; ++j) {
-                const QRectF box = boxes->box(font, glyphs.at(j));
+                const QRectF box = boxes->glyph(face, font, glyphs.at(j)).box;
                 if (box.isNull())
                     continue;
                 // Every pixel the outline reaches, and one more all round.
@@ -190,18 +378,71 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
     // the glyphs' own box) are left to the engine.
     const bool asOnePath = painter->testRenderHint(QPainter::Antialiasing)
         && painter->pen().brush().style() == Qt::SolidPattern;
+    // Kept coverage is laid in on the device's own pixels: the painter's clip (kept in them)
+    // still holds, its transform is left out for the glyphs and put back after them.
+    const bool fromCoverage = coverageOnly && asOnePath && painter->pen().color().alpha() == 255
+        && painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+        && transform.type() <= QTransform::TxRotate && painter->worldTransform() == transform;
+    const QTransform linear(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0);
+    CoverageCache &cache = CoverageCache::instance();
+    // An image of coverage alone without a clip takes the kept glyphs straight.
+    QImage *coverageImage = nullptr;
+    if (fromCoverage && !painter->hasClipping() && painter->device()
+        && painter->device()->devType() == QInternal::Image) {
+        QImage *image = static_cast<QImage *>(painter->device());
+        if (image->format() == QImage::Format_Alpha8 && image->isDetached())
+            coverageImage = image;
+    }
+    bool onPixels = false;
+    int coverageFace = -1;
+    QRawFont coverageFont;
+    GlyphBoxes::Face *face = nullptr;
     for (const QGlyphRun &part : parts) {
+        const QRawFont font = part.rawFont();
+        if (!face || !(font == coverageFont)) {
+            face = &boxes->face(font);
+            coverageFace = fromCoverage ? cache.face(font, linear) : -1;
+            coverageFont = font;
+        }
+        if (coverageFace >= 0 && part.glyphIndexes().size() == 1) {
+            const quint32 glyph = part.glyphIndexes().constFirst();
+            const QPointF position = part.positions().constFirst();
+            const QPointF origin
+                = transform.map(QPointF(enginePosition(position.x()), enginePosition(position.y())));
+            int x = 0;
+            int y = 0;
+            QPoint steps;
+            stepPosition(origin.x(), &x, &steps.rx());
+            stepPosition(origin.y(), &y, &steps.ry());
+            CoverageCache::Glyph kept;
+            const auto outline = [&]() { return boxes->glyph(*face, font, glyph).outline; };
+            if (cache.glyph(coverageFace, glyph, steps, outline, &kept)) {
+                if (!kept.image.isNull() && coverageImage) {
+                    layOver(coverageImage, kept.image, QPoint(x, y) + kept.offset);
+                } else if (!kept.image.isNull()) {
+                    if (!onPixels) {
+                        painter->setWorldTransform(QTransform());
+                        onPixels = true;
+                    }
+                    painter->drawImage(QPoint(x, y) + kept.offset, kept.image);
+                }
+                continue;
+            }
+        }
+        if (onPixels) {
+            painter->setWorldTransform(transform);
+            onPixels = false;
+        }
         if (!asOnePath) {
             painter->drawGlyphRun(QPointF(0, 0), part);
             continue;
         }
-        const QRawFont font = part.rawFont();
         const QList<quint32> glyphs = part.glyphIndexes();
         const QList<QPointF> positions = part.positions();
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
         for (qsizetype j = 0; j < glyphs.size(); ++j) {
-            const QPainterPath outline = boxes->outline(font, glyphs.at(j));
+            const QPainterPath &outline = boxes->glyph(*face, font, glyphs.at(j)).outline;
             if (!outline.isEmpty())
                 path.addPath(outline.translated(
                     enginePosition(positions.at(j).x()), enginePosition(positions.at(j).y())));
@@ -209,6 +450,8 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
         if (!path.isEmpty())
             painter->fillPath(path, painter->pen().brush());
     }
+    if (onPixels)
+        painter->setWorldTransform(transform);
     return true;
 }
 

@@ -17,20 +17,22 @@ namespace quorvel::model {
 class GlyphBoxes
 {
 public:
-    // A null rectangle for a glyph without an outline.
-    QRectF box(const QRawFont &font, quint32 glyph);
-    // The outline as the font engine adds it to a path at the origin; empty without one.
-    QPainterPath outline(const QRawFont &font, quint32 glyph);
-    void clear() { mGlyphs.clear(); }
-
-private:
     struct Glyph
     {
         QPainterPath outline;
         QRectF box;
     };
-    const Glyph &glyph(const QRawFont &font, quint32 glyph);
-    QHash<QString, Glyph> mGlyphs;
+    // The kept glyphs of one font (its face, style and size).
+    using Face = QHash<quint32, Glyph>;
+
+    Face &face(const QRawFont &font);
+    // The outline as the font engine adds it to a path at the origin (empty without one), and its
+    // box (null without an outline).
+    const Glyph &glyph(Face &face, const QRawFont &font, quint32 glyph);
+    void clear() { mFaces.clear(); }
+
+private:
+    QHash<QString, Face> mFaces;
 };
 
 // Draws a laid-out text exactly as QTextLayout::draw() does. Where the raster engine would fill
@@ -43,6 +45,13 @@ private:
 // engine reads them itself. Text with lines along it (underline, overline, strike-out), a device
 // other than a raster image or a projecting transform is drawn by QTextLayout::draw() itself.
 // Returns true when drawn in groups.
-bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes);
+// With `coverageOnly`, for a drawing of which only the coverage (alpha) counts, a mask's, a group
+// of one glyph is laid in from coverage kept for the glyph at a quarter of a pixel's positions:
+// a merge run draws the same few glyphs at a few positions again and again, and laying in kept
+// coverage costs a small part of a fill. The glyph then lies within an eighth of a pixel of
+// where the fill would put it, and its coverage is the same whatever the label, sheet, thread or
+// what was drawn before. Only where the painter holds a solid opaque pen, paints over at full
+// opacity and only moves, scales or turns; the painter's clip holds.
+bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly = false);
 
 } // namespace quorvel::model

@@ -19,6 +19,24 @@ namespace quorvel::model::prepress {
 
 namespace {
 
+// A mask reads only its layers' coverage: while it draws an object, the object may lay in its
+// text's glyphs from coverage it keeps.
+class CoverageOnly
+{
+public:
+    explicit CoverageOnly(const ModelObject &object)
+        : mObject(object)
+    {
+        mObject.setCoverageOnly(true);
+    }
+    ~CoverageOnly() { mObject.setCoverageOnly(false); }
+    CoverageOnly(const CoverageOnly &) = delete;
+    CoverageOnly &operator=(const CoverageOnly &) = delete;
+
+private:
+    const ModelObject &mObject;
+};
+
 QImage transparentLayer(const QSize &size)
 {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -117,6 +135,7 @@ QImage DrawingContext::drawLayer(const ModelObject &object, const QSize &size, i
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(dpi / 72.0, dpi / 72.0);
     painter.setTransform(mDesign, true);
+    const CoverageOnly coverageOnly(object);
     object.draw(&painter, false, mRecord, *mVariables);
     painter.end();
     return layer;
@@ -141,6 +160,7 @@ void RunLabelDrawing::drawOnto(const ModelObject &object, QImage *layer, int dpi
 {
     const ModelObject *wanted = &object;
     mRenderer.setObjectFilter([wanted](const ModelObject &candidate) { return &candidate == wanted; });
+    const CoverageOnly coverageOnly(object);
     QPainter painter(layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The sheet's points to its pixels, moved by whole pixels onto the box.

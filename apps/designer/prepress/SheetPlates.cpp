@@ -37,39 +37,78 @@ QImage zeroedImage(const QSize &size, QImage::Format format)
         [](void *memory) { std::free(memory); }, data);
 }
 
-// Whether any of the eight pixels from `row` took ink, read as four words.
-bool anyInk8(const QRgb *row)
+// Whether any of the sixteen pixels from `row` took ink, read as two words.
+bool anyInk16(const uchar *row)
 {
     quint64 a;
     quint64 b;
-    quint64 c;
-    quint64 d;
     std::memcpy(&a, row, 8);
-    std::memcpy(&b, row + 2, 8);
-    std::memcpy(&c, row + 4, 8);
-    std::memcpy(&d, row + 6, 8);
-    return (a | b | c | d) != 0;
+    std::memcpy(&b, row + 8, 8);
+    return (a | b) != 0;
 }
 
-// The first and last pixel of a layer row that took ink, read eight pixels at a time from
-// either end; false for a row without ink. A premultiplied pixel without coverage is all zeros.
-bool inkedSpan(const QRgb *row, int width, int *first, int *last)
+// The first and last pixel of a layer row that took ink, read sixteen pixels at a time from
+// either end; false for a row without ink.
+bool inkedSpan(const uchar *row, int width, int *first, int *last)
 {
     int left = 0;
-    while (left + 8 <= width && !anyInk8(row + left))
-        left += 8;
+    while (left + 16 <= width && !anyInk16(row + left))
+        left += 16;
     while (left < width && !row[left])
         ++left;
     if (left >= width)
         return false;
     int right = width - 1;
-    while (right - 8 >= left && !anyInk8(row + right - 7))
-        right -= 8;
+    while (right - 16 >= left && !anyInk16(row + right - 15))
+        right -= 16;
     while (!row[right])
         --right;
     *first = left;
     *last = right;
     return true;
+}
+
+// Coverage laid into a plate's row as the highest value so far (or over a blank row), no higher
+// than the label shapes let it; the bits of every value laid in. Plain loops the compiler turns
+// into wide ones.
+uchar layInCoverage(const uchar *in, const uchar *cap, uchar *out, int count, bool blank)
+{
+    uchar any = 0;
+    if (blank) {
+        for (int x = 0; x < count; ++x) {
+            const uchar v = qMin(in[x], cap[x]);
+            any |= v;
+            out[x] = v;
+        }
+        return any;
+    }
+    for (int x = 0; x < count; ++x) {
+        const uchar v = qMin(in[x], cap[x]);
+        any |= v;
+        out[x] = qMax(out[x], v);
+    }
+    return any;
+}
+
+// The same through a tint's table of plate values by coverage.
+uchar layInTinted(const uchar *in, const uchar *cap, uchar *out, int count, const uchar *tint, bool blank)
+{
+    uchar any = 0;
+    // Between the strokes of a text: no coverage lays in nothing (where the tint of none is 0).
+    const bool skipBlank = tint[0] == 0;
+    for (int x = 0; x < count; ++x) {
+        if (skipBlank) {
+            quint64 word = 0;
+            while (x + 8 <= count && (std::memcpy(&word, in + x, sizeof word), word == 0))
+                x += 8;
+            if (x >= count)
+                break;
+        }
+        const uchar v = qMin(tint[in[x]], cap[x]);
+        any |= v;
+        out[x] = blank ? v : qMax(out[x], v);
+    }
+    return any;
 }
 
 // The part of a label's layer where an object can leave ink, the layer's own rectangle when
@@ -144,6 +183,9 @@ SheetPlates::SheetPlates(const Model &model, const LabelRun &run, const QSizeF &
             }
         }
         prepress::spotTintTable(spot.tintPercent, ink.tint);
+        ink.tintIsIdentity = true;
+        for (int value = 0; value < 256; ++value)
+            ink.tintIsIdentity = ink.tintIsIdentity && ink.tint[value] == value;
         mInks.append(ink);
     }
 
@@ -263,7 +305,7 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     const QRect box = labelBox(ink, label);
     QImage &layer = painter.mLayers[(quint64(quint32(box.width())) << 32) | quint32(box.height())];
     if (layer.isNull()) {
-        layer = zeroedImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        layer = zeroedImage(box.size(), QImage::Format_Alpha8);
         if (layer.isNull())
             return false;
     }
@@ -276,13 +318,6 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         * QTransform::fromTranslate(origin.x(), origin.y())
         * QTransform(scale, 0, 0, scale, -box.left(), -box.top());
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
-    const bool blankIsZero = ink.tint[0] == 0;
-    constexpr quint64 alphaOfPair = 0xff000000ff000000ull;
-    const auto pairAt = [](const QRgb *pixels) {
-        quint64 pair;
-        std::memcpy(&pair, pixels, sizeof pair);
-        return pair;
-    };
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
@@ -301,14 +336,14 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         if (inside && object->lastDrawingClipped()) {
             // A clip of its own meets the label's at its edges: drawn again within the label's.
             for (int y = reach.top(); y <= reach.bottom(); ++y)
-                std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + reach.left(), 0, size_t(reach.width()) * sizeof(QRgb));
+                std::memset(layer.scanLine(y) + reach.left(), 0, size_t(reach.width()));
             drawing.drawOnto(*object, &layer, mDpi);
             painter.mClipsItself.insert(index);
         }
         for (int y = reach.top(); y <= reach.bottom(); ++y) {
             // Most rows hold no ink, and text only part of the rest: only the inked span of a
             // row is laid in and cleared.
-            const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+            const uchar *row = layer.constScanLine(y);
             int first = 0;
             int last = 0;
             if (!inkedSpan(row + reach.left(), reach.width(), &first, &last))
@@ -319,25 +354,19 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
             const int from = qMax(box.left() + first, area.left());
             const int to = qMin(box.left() + last, area.right());
             if (sheetY >= area.top() && sheetY <= area.bottom() && from <= to) {
-                const QRgb *in = row + (from - box.left());
+                const uchar *in = row + (from - box.left());
                 const uchar *cap = mLabelArea.constScanLine(sheetY) + from;
                 uchar *out = plate->scanLine(sheetY) + from;
                 const int count = to - from + 1;
-                for (int x = 0; x < count; ++x) {
-                    // Between the strokes of a text: no coverage lays in nothing (tint 0).
-                    if (blankIsZero) {
-                        while (x + 2 <= count && !(pairAt(in + x) & alphaOfPair))
-                            x += 2;
-                        if (x >= count)
-                            break;
-                    }
-                    const uchar v = qMin(ink.tint[qAlpha(in[x])], cap[x]);
-                    *any |= v;
-                    out[x] = qMax(out[x], v);
-                }
+                // Where the plate's row took nothing yet it holds 0: written without reading it,
+                // so that a page of a fresh plate is never first read as the system's zero page.
+                const Painter::Written &written = painter.mWritten[size_t(sheetY)];
+                const bool blank = written.first > written.last || written.last < from || written.first > to;
+                *any |= ink.tintIsIdentity ? layInCoverage(in, cap, out, count, blank)
+                                           : layInTinted(in, cap, out, count, ink.tint, blank);
                 noteWritten(painter, sheetY, from, to);
             }
-            std::memset(reinterpret_cast<QRgb *>(layer.scanLine(y)) + first, 0, size_t(last - first + 1) * sizeof(QRgb));
+            std::memset(layer.scanLine(y) + first, 0, size_t(last - first + 1));
         }
     }
     return true;

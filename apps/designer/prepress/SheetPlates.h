@@ -123,6 +123,7 @@ private:
         int marginPx = 1; // room around a label box for the ink's spread
         QVector<int> objects; // of a spot colour: the objects that carry it, by list index
         uchar tint[256] = {}; // of a spot colour: plate value by coverage
+        bool tintIsIdentity = false; // the plate value is the coverage (a full tint)
     };
     LabelPlate labelPlate(Painter &painter, int ink, const PageRenderer::Label &label) const;
     QRect labelBox(const Ink &ink, const PageRenderer::Label &label) const;

@@ -83,6 +83,29 @@ QImage drawn(const QTextLayout &layout, const QTransform &transform, const QSize
     return image;
 }
 
+// The text drawn for its coverage alone onto a transparent image of that format (ARGB32
+// premultiplied or Alpha8), moved by whole pixels and, when asked, within a clip of the whole
+// image; its alpha as an Alpha8 image of `size`.
+QImage coverageDrawn(const QTextLayout &layout, const QTransform &transform, const QSize &size,
+    QImage::Format format, const QPoint &moved = QPoint(), bool clipped = false)
+{
+    QImage image(size + QSize(qAbs(moved.x()), qAbs(moved.y())), format);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (clipped) {
+        QPainterPath whole;
+        whole.addRect(QRectF(image.rect()));
+        painter.setClipPath(whole);
+    }
+    painter.setTransform(transform * QTransform::fromTranslate(moved.x(), moved.y()));
+    painter.setPen(QColor(20, 40, 200));
+    GlyphBoxes boxes;
+    drawTextLayout(&painter, layout, &boxes, true);
+    painter.end();
+    return image.convertToFormat(QImage::Format_Alpha8).copy(QRect(moved, size));
+}
+
 int differing(const QImage &a, const QImage &b)
 {
     int count = 0;
@@ -105,6 +128,8 @@ private slots:
     void sameAsTheLayoutDraws();
     void otherTextIsLeftToTheLayout_data();
     void otherTextIsLeftToTheLayout();
+    void coverageIsTheFillsWithinAStep_data();
+    void coverageIsTheFillsWithinAStep();
 };
 
 void TextDrawingTest::initTestCase()
@@ -282,6 +307,84 @@ void TextDrawingTest::otherTextIsLeftToTheLayout()
         return;
     }
     QCOMPARE(image, drawn(*layout, transform, size, false));
+}
+
+void TextDrawingTest::coverageIsTheFillsWithinAStep_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QString>("text");
+
+    const QList<QPair<const char *, QString>> families = { { "sans", QStringLiteral("DejaVu Sans") },
+        { "serif", QStringLiteral("DejaVu Serif") }, { "roman", QStringLiteral("Nimbus Roman") },
+        { "script", QStringLiteral("Z003") } };
+    const QList<QPair<const char *, QString>> texts = {
+        { "address", QStringLiteral("Mrs Agatha Whitfield-Woolley, 12 Harbour") },
+        { "touching", QStringLiteral("ffi AV Wo To fj rn \"Yo\" W.") },
+    };
+    for (const auto &family : families) {
+        for (const auto &size : { qMakePair(11, 600.0), qMakePair(24, 300.0), qMakePair(40, 600.0) }) {
+            for (const double angle : { 0.0, 90.0, 33.0 }) {
+                for (const auto &text : texts) {
+                    QTest::addRow("%s %d at %g dpi %g deg %s", family.first, size.first, size.second, angle, text.first)
+                        << family.second << size.first << size.second << angle << text.second;
+                }
+            }
+        }
+    }
+}
+
+// Drawn for its coverage alone, large text lays in each glyph from coverage kept at sixteenths
+// of a pixel: every pixel within a few levels of the fill's, the ink as a whole the same, and
+// the same pixels whatever the device format, a clip that takes all, whole pixels moved or what
+// was drawn before.
+void TextDrawingTest::coverageIsTheFillsWithinAStep()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(double, dpi);
+    QFETCH(double, angle);
+    QFETCH(QString, text);
+    Setting setting;
+    setting.family = family;
+    setting.pixelSize = pixelSize;
+    setting.text = text;
+    setting.lineWidth = angle == 33.0 ? 100.0 : -1.0;
+    const std::unique_ptr<QTextLayout> layout = laidOut(setting);
+    QSize size;
+    const QTransform transform = placing(*layout, dpi / 72.0, angle, &size);
+    const QImage filled = drawn(*layout, transform, size, true).convertToFormat(QImage::Format_Alpha8);
+    const QImage kept = coverageDrawn(*layout, transform, size, QImage::Format_ARGB32_Premultiplied);
+
+    int worst = 0;
+    qint64 filledInk = 0;
+    qint64 keptInk = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = filled.constScanLine(y)[x];
+            const int b = kept.constScanLine(y)[x];
+            worst = qMax(worst, qAbs(a - b));
+            filledInk += a;
+            keptInk += b;
+        }
+    }
+    QVERIFY(filledInk > 50 * 255);
+    // Half a step (a 32nd of a pixel) across and down moves a pixel's coverage by 16 levels at most.
+    QVERIFY2(worst <= 16, qPrintable(QStringLiteral("a pixel differs by %1").arg(worst)));
+    QVERIFY2(qAbs(keptInk - filledInk) * 200 <= filledInk,
+        qPrintable(QStringLiteral("ink %1 beside %2").arg(keptInk).arg(filledInk)));
+
+    QCOMPARE(coverageDrawn(*layout, transform, size, QImage::Format_Alpha8), kept);
+    QCOMPARE(coverageDrawn(*layout, transform, size, QImage::Format_Alpha8, QPoint(), true), kept);
+    QCOMPARE(coverageDrawn(*layout, transform, size, QImage::Format_ARGB32_Premultiplied, QPoint(37, 11)), kept);
+    QCOMPARE(coverageDrawn(*layout, transform, size, QImage::Format_Alpha8, QPoint(-5, 1024), true), kept);
+    // Other text drawn first at other places, with the same glyphs.
+    setting.text = text.mid(3) + text.left(3);
+    const std::unique_ptr<QTextLayout> other = laidOut(setting);
+    coverageDrawn(*other, transform * QTransform::fromTranslate(0.3, 0.7), size, QImage::Format_Alpha8);
+    QCOMPARE(coverageDrawn(*layout, transform, size, QImage::Format_Alpha8), kept);
 }
 
 QTEST_MAIN(TextDrawingTest)
