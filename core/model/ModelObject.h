@@ -28,6 +28,7 @@ class Record;
 
 namespace quorvel::model {
 
+class CoverageSink;
 struct DotGrid;
 class Variables;
 
@@ -113,9 +114,9 @@ public:
     // tell. A caller that drew it without the label's clip draws it again within that clip.
     virtual bool lastDrawingClipped() const { return true; }
     // Set while the object is drawn for its coverage alone (a mask, which reads only alpha): a
-    // text then lays in its large glyphs from coverage it keeps (within an eighth of a pixel of
-    // a fill, see GlyphCoverage).
-    virtual void setCoverageOnly(bool) const { }
+    // text then lays in its large glyphs from kept coverage (see drawTextLayout), to the sink
+    // when one is given.
+    virtual void setCoverageOnly(bool, CoverageSink *) const { }
     virtual bool canFill() const;
     virtual bool canLineColor() const;
     virtual bool canLineWidth() const;

@@ -505,7 +505,7 @@ void ModelTextObject::drawText(
         const QPen pen = painter->pen();
         painter->setPen(color);
         for (const std::unique_ptr<QTextLayout> &blockLayout : layouts)
-            drawTextLayout(painter, *blockLayout, &mGlyphBoxes, mCoverageOnly);
+            drawTextLayout(painter, *blockLayout, &mGlyphBoxes, mCoverageOnly, mCoverageSink);
         painter->setPen(pen);
         return;
     }
@@ -514,7 +514,7 @@ void ModelTextObject::drawText(
     painter->setClipRect(QRectF(0, 0, w().pt(), h().pt()), Qt::IntersectClip);
     painter->setPen(color);
     for (const std::unique_ptr<QTextLayout> &blockLayout : layouts)
-        drawTextLayout(painter, *blockLayout, &mGlyphBoxes, mCoverageOnly);
+        drawTextLayout(painter, *blockLayout, &mGlyphBoxes, mCoverageOnly, mCoverageSink);
     painter->restore();
 }
 

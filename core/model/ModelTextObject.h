@@ -67,7 +67,11 @@ public:
 
     bool canText() const override;
     bool lastDrawingClipped() const override { return !mOutputInside; }
-    void setCoverageOnly(bool coverageOnly) const override { mCoverageOnly = coverageOnly; }
+    void setCoverageOnly(bool coverageOnly, CoverageSink *sink) const override
+    {
+        mCoverageOnly = coverageOnly;
+        mCoverageSink = sink;
+    }
 
     // The largest size, going down from the font size in 0.5 pt steps, at which the record's
     // text fits inside the margins; the first value not above 1 when none fits.
@@ -132,6 +136,7 @@ private:
     mutable bool mOutputInside = false;
     mutable GlyphBoxes mGlyphBoxes;
     mutable bool mCoverageOnly = false;
+    mutable CoverageSink *mCoverageSink = nullptr;
 };
 
 } // namespace quorvel::model

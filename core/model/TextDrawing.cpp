@@ -15,6 +15,10 @@
 #include <numeric>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvel::model {
 
 namespace {
@@ -62,6 +66,7 @@ struct Group
 {
     QList<quint32> glyphs;
     QList<QPointF> positions;
+    QRect pixels; // every pixel its glyphs' outlines reach (null: none)
 };
 
 // A glyph position as the painter hands it to the font engine: 26.6 fixed point, cut toward 0
@@ -233,14 +238,22 @@ void layOver(QImage *target, const QImage &glyph, const QPoint &at)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar *in = glyph.constScanLine(y - at.y()) + (area.left() - at.x());
         uchar *out = target->scanLine(y) + area.left();
-        for (int x = 0; x < area.width(); ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Eight at a time in 16 bits: out * (255 - a) and the rounding stay below 65,536.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i half = _mm_set1_epi16(0x80);
+        for (; x + 8 <= area.width(); x += 8) {
+            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + x)), zero);
+            const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(out + x)), zero);
+            const __m128i t = _mm_mullo_epi16(d, _mm_sub_epi16(full, a));
+            const __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(_mm_add_epi16(a, r), zero));
+        }
+#endif
+        for (; x < area.width(); ++x) {
             const uint a = in[x];
-            if (a == 0)
-                continue;
-            if (a == 255) {
-                out[x] = 255;
-                continue;
-            }
             const uint t = uint(out[x]) * (255 - a);
             out[x] = uchar(a + ((t + (t >> 8) + 0x80) >> 8));
         }
@@ -274,8 +287,15 @@ const GlyphBoxes::Glyph &GlyphBoxes::glyph(Face &face, const QRawFont &font, qui
     return face.insert(glyph, result).value();
 }
 
-bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly)
+bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly,
+    CoverageSink *sink)
 {
+    // The sink takes the kept glyphs only on a device without a clip; anything else the painter
+    // draws is told to it.
+    if (sink && (!coverageOnly || painter->hasClipping())) {
+        sink->painted(QRect());
+        sink = nullptr;
+    }
     std::vector<QList<QGlyphRun>> lines;
     bool grouped = boxes && drawsPathGlyphs(*painter, layout);
     if (grouped) {
@@ -293,6 +313,8 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
         }
     }
     if (!grouped) {
+        if (sink)
+            sink->painted(QRect());
         layout.draw(painter, QPointF(0, 0));
         return false;
     }
@@ -300,6 +322,7 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
     const QTransform transform = painter->combinedTransform();
     // The glyph runs to draw, every one part of a run of the layout, in the layout's order.
     std::vector<QGlyphRun> parts;
+    std::vector<QRect> partPixels;
     std::vector<QRect> pixels;
     std::vector<int> parent;
     const auto root = [&parent](int i) {
@@ -359,16 +382,20 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
                 Group &group = groups[size_t(found.value())];
                 group.glyphs.append(glyphs.at(j));
                 group.positions.append(positions.at(j));
+                group.pixels |= pixels[size_t(j)];
             }
             for (const Group &group : groups) {
                 QGlyphRun part = run;
                 part.setGlyphIndexes(group.glyphs);
                 part.setPositions(group.positions);
                 parts.push_back(part);
+                partPixels.push_back(group.pixels);
             }
         }
     }
     if (!grouped) {
+        if (sink)
+            sink->painted(QRect());
         layout.draw(painter, QPointF(0, 0));
         return false;
     }
@@ -397,7 +424,8 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
     int coverageFace = -1;
     QRawFont coverageFont;
     GlyphBoxes::Face *face = nullptr;
-    for (const QGlyphRun &part : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const QGlyphRun &part = parts[i];
         const QRawFont font = part.rawFont();
         if (!face || !(font == coverageFont)) {
             face = &boxes->face(font);
@@ -417,14 +445,19 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
             CoverageCache::Glyph kept;
             const auto outline = [&]() { return boxes->glyph(*face, font, glyph).outline; };
             if (cache.glyph(coverageFace, glyph, steps, outline, &kept)) {
-                if (!kept.image.isNull() && coverageImage) {
-                    layOver(coverageImage, kept.image, QPoint(x, y) + kept.offset);
-                } else if (!kept.image.isNull()) {
+                if (kept.image.isNull())
+                    continue;
+                const QPoint at = QPoint(x, y) + kept.offset;
+                if (sink) {
+                    sink->lay(kept.image, at);
+                } else if (coverageImage) {
+                    layOver(coverageImage, kept.image, at);
+                } else {
                     if (!onPixels) {
                         painter->setWorldTransform(QTransform());
                         onPixels = true;
                     }
-                    painter->drawImage(QPoint(x, y) + kept.offset, kept.image);
+                    painter->drawImage(at, kept.image);
                 }
                 continue;
             }
@@ -433,6 +466,10 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
             painter->setWorldTransform(transform);
             onPixels = false;
         }
+        if (sink && !partPixels[i].isNull())
+            sink->painted(partPixels[i]);
+        else if (sink && !asOnePath)
+            sink->painted(QRect());
         if (!asOnePath) {
             painter->drawGlyphRun(QPointF(0, 0), part);
             continue;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -35,6 +37,18 @@ private:
     QHash<QString, Face> mFaces;
 };
 
+// Takes, for a drawing for coverage alone, the kept coverage of glyphs in place of the painter's
+// device: a caller that only reads the coverage (a plate) lays it in itself. `at` is the top-left
+// pixel of `coverage` (Alpha8) on the device.
+class CoverageSink
+{
+public:
+    virtual ~CoverageSink() = default;
+    virtual void lay(const QImage &coverage, const QPoint &at) = 0;
+    // The painter drew onto its device itself, within `pixels` (null: anywhere).
+    virtual void painted(const QRect &pixels) = 0;
+};
+
 // Draws a laid-out text exactly as QTextLayout::draw() does. Where the raster engine would fill
 // a line's glyphs as one path (glyphs larger than its glyph cache takes), the glyphs of each run
 // are filled in groups whose pixels cannot touch, one group after the other: where two groups
@@ -51,7 +65,9 @@ private:
 // coverage costs a small part of a fill. The glyph then lies within an eighth of a pixel of
 // where the fill would put it, and its coverage is the same whatever the label, sheet, thread or
 // what was drawn before. Only where the painter holds a solid opaque pen, paints over at full
-// opacity and only moves, scales or turns; the painter's clip holds.
-bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly = false);
+// opacity and only moves, scales or turns; the painter's clip holds. With a `sink` as well (and
+// no clip), the kept coverage goes to the sink, and the sink learns where the painter drew.
+bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly = false,
+    CoverageSink *sink = nullptr);
 
 } // namespace quorvel::model

@@ -24,12 +24,12 @@ namespace {
 class CoverageOnly
 {
 public:
-    explicit CoverageOnly(const ModelObject &object)
+    explicit CoverageOnly(const ModelObject &object, CoverageSink *sink = nullptr)
         : mObject(object)
     {
-        mObject.setCoverageOnly(true);
+        mObject.setCoverageOnly(true, sink);
     }
-    ~CoverageOnly() { mObject.setCoverageOnly(false); }
+    ~CoverageOnly() { mObject.setCoverageOnly(false, nullptr); }
     CoverageOnly(const CoverageOnly &) = delete;
     CoverageOnly &operator=(const CoverageOnly &) = delete;
 
@@ -156,11 +156,11 @@ QImage RunLabelDrawing::drawLayer(const ModelObject &object, const QSize &size, 
     return layer;
 }
 
-void RunLabelDrawing::drawOnto(const ModelObject &object, QImage *layer, int dpi) const
+void RunLabelDrawing::drawOnto(const ModelObject &object, QImage *layer, int dpi, CoverageSink *sink) const
 {
     const ModelObject *wanted = &object;
     mRenderer.setObjectFilter([wanted](const ModelObject &candidate) { return &candidate == wanted; });
-    const CoverageOnly coverageOnly(object);
+    const CoverageOnly coverageOnly(object, sink);
     QPainter painter(layer);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The sheet's points to its pixels, moved by whole pixels onto the box.

@@ -15,6 +15,7 @@
 
 namespace quorvel::model {
 
+class CoverageSink;
 class Model;
 class ModelObject;
 
@@ -79,9 +80,10 @@ public:
     RunLabelDrawing(PageRenderer &renderer, const PageRenderer::Label &label, const QPoint &origin);
 
     QImage drawLayer(const ModelObject &object, const QSize &size, int dpi) const override;
-    // The same drawing onto a layer of the caller's (ARGB32_Premultiplied, transparent where
-    // it is to be drawn): a run draws label after label into one image.
-    void drawOnto(const ModelObject &object, QImage *layer, int dpi) const;
+    // The same drawing onto a layer of the caller's (ARGB32_Premultiplied or Alpha8, transparent
+    // where it is to be drawn): a run draws label after label into one image. A text's kept
+    // glyph coverage goes to `sink` when one is given (see drawTextLayout).
+    void drawOnto(const ModelObject &object, QImage *layer, int dpi, CoverageSink *sink = nullptr) const;
 
 private:
     PageRenderer &mRenderer;

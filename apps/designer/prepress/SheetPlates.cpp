@@ -6,6 +6,7 @@
 
 #include "model/Model.h"
 #include "model/ModelObject.h"
+#include "model/TextDrawing.h"
 #include "model/WhiteInkSettings.h"
 #include "templates/Frame.h"
 
@@ -15,6 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel::model {
 
@@ -69,23 +74,30 @@ bool inkedSpan(const uchar *row, int width, int *first, int *last)
 }
 
 // Coverage laid into a plate's row as the highest value so far (or over a blank row), no higher
-// than the label shapes let it; the bits of every value laid in. Plain loops the compiler turns
-// into wide ones.
+// than the label shapes let it; the bits of every value laid in. Sixteen bytes at a time.
 uchar layInCoverage(const uchar *in, const uchar *cap, uchar *out, int count, bool blank)
 {
     uchar any = 0;
-    if (blank) {
-        for (int x = 0; x < count; ++x) {
-            const uchar v = qMin(in[x], cap[x]);
-            any |= v;
-            out[x] = v;
-        }
-        return any;
+    int x = 0;
+#if defined(__SSE2__)
+    __m128i seen = _mm_setzero_si128();
+    for (; x + 16 <= count; x += 16) {
+        __m128i v = _mm_min_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)),
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(cap + x)));
+        seen = _mm_or_si128(seen, v);
+        if (!blank)
+            v = _mm_max_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + x)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), v);
     }
-    for (int x = 0; x < count; ++x) {
+    alignas(16) uchar bytes[16];
+    _mm_store_si128(reinterpret_cast<__m128i *>(bytes), seen);
+    for (const uchar byte : bytes)
+        any |= byte;
+#endif
+    for (; x < count; ++x) {
         const uchar v = qMin(in[x], cap[x]);
         any |= v;
-        out[x] = qMax(out[x], v);
+        out[x] = blank ? v : qMax(out[x], v);
     }
     return any;
 }
@@ -318,6 +330,73 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         * QTransform::fromTranslate(origin.x(), origin.y())
         * QTransform(scale, 0, 0, scale, -box.left(), -box.top());
     const QList<ModelObject *> &objects = painter.mDocument.objectList();
+    // Lays layer row y's columns first..last into the plate, `pixels` holding the row from layer
+    // column `column`: tinted, held to the label shapes, as the highest value so far.
+    uchar *const plateBits = plate->bits();
+    const qsizetype plateLine = plate->bytesPerLine();
+    const uchar *const capBits = mLabelArea.constBits();
+    const qsizetype capLine = mLabelArea.bytesPerLine();
+    const auto layIn = [&](const uchar *pixels, int column, int y, int first, int last) {
+        const int sheetY = box.top() + y;
+        const int from = qMax(box.left() + first, area.left());
+        const int to = qMin(box.left() + last, area.right());
+        if (sheetY < area.top() || sheetY > area.bottom() || from > to)
+            return;
+        const uchar *in = pixels + (from - box.left() - column);
+        const uchar *cap = capBits + sheetY * capLine + from;
+        uchar *out = plateBits + sheetY * plateLine + from;
+        const int count = to - from + 1;
+        // Where the plate's row took nothing yet it holds 0: written without reading it, so that
+        // a page of a fresh plate is never first read as the system's zero page.
+        Painter::Written &written = painter.mWritten[size_t(sheetY)];
+        const bool blank = written.first > written.last || written.last < from || written.first > to;
+        *any |= ink.tintIsIdentity ? layInCoverage(in, cap, out, count, blank)
+                                   : layInTinted(in, cap, out, count, ink.tint, blank);
+        if (written.first > written.last) {
+            written.first = from;
+            written.last = to;
+        } else {
+            written.first = qMin(written.first, from);
+            written.last = qMax(written.last, to);
+        }
+    };
+    // A text's kept glyph coverage goes straight into the plate rather than through the layer:
+    // the same pixels, as its glyphs' pixels never meet and the layer starts clear. What the
+    // painter draws itself stays on the layer, which is read where it drew.
+    class PlateSink : public CoverageSink
+    {
+    public:
+        PlateSink(const QSize &layer, const decltype(layIn) &layIn)
+            : mLayer(QPoint(0, 0), layer)
+            , mLayIn(layIn)
+        { }
+        void lay(const QImage &coverage, const QPoint &at) override
+        {
+            const QRect onLayer = QRect(at, coverage.size()).intersected(mLayer);
+            if (onLayer.isEmpty())
+                return;
+            const uchar *bits = coverage.constBits();
+            const qsizetype line = coverage.bytesPerLine();
+            // A kept glyph holds its ink one pixel in from its edges: its rows are laid in whole.
+            for (int y = onLayer.top(); y <= onLayer.bottom(); ++y) {
+                const uchar *row = bits + (y - at.y()) * line + (onLayer.left() - at.x());
+                mLayIn(row, onLayer.left(), y, onLayer.left(), onLayer.right());
+            }
+        }
+        void painted(const QRect &pixels) override
+        {
+            if (pixels.isNull())
+                anywhere = true;
+            else
+                drawn |= pixels;
+        }
+        bool anywhere = false;
+        QRect drawn;
+
+    private:
+        QRect mLayer;
+        const decltype(layIn) &mLayIn;
+    };
     for (const int index : ink.objects) {
         const ModelObject *object = objects.value(index);
         if (!object)
@@ -330,42 +409,35 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         // curved shape costs the rasteriser.
         const bool inside = !painter.mClipsItself.contains(index)
             && mLabelShapes.at(label.slot).contains(QRectF(reach.translated(box.topLeft())).adjusted(-2, -2, 2, 2));
+        // A shadow is drawn under the text on the same layer, where their coverage meets.
+        PlateSink sink(box.size(), layIn);
+        CoverageSink *straight = object->canText() && !object->shadow() ? &sink : nullptr;
+        if (!straight)
+            sink.anywhere = true;
         painter.mRenderer.setClipToLabel(!inside);
-        drawing.drawOnto(*object, &layer, mDpi);
+        drawing.drawOnto(*object, &layer, mDpi, straight);
         painter.mRenderer.setClipToLabel(true);
         if (inside && object->lastDrawingClipped()) {
             // A clip of its own meets the label's at its edges: drawn again within the label's.
+            // (A text that clips itself laid nothing straight into the plate.)
             for (int y = reach.top(); y <= reach.bottom(); ++y)
                 std::memset(layer.scanLine(y) + reach.left(), 0, size_t(reach.width()));
+            sink.anywhere = true;
             drawing.drawOnto(*object, &layer, mDpi);
             painter.mClipsItself.insert(index);
         }
-        for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        const QRect scan = sink.anywhere ? reach : sink.drawn.intersected(reach);
+        for (int y = scan.top(); y <= scan.bottom(); ++y) {
             // Most rows hold no ink, and text only part of the rest: only the inked span of a
             // row is laid in and cleared.
             const uchar *row = layer.constScanLine(y);
             int first = 0;
             int last = 0;
-            if (!inkedSpan(row + reach.left(), reach.width(), &first, &last))
+            if (!inkedSpan(row + scan.left(), scan.width(), &first, &last))
                 continue;
-            first += reach.left();
-            last += reach.left();
-            const int sheetY = box.top() + y;
-            const int from = qMax(box.left() + first, area.left());
-            const int to = qMin(box.left() + last, area.right());
-            if (sheetY >= area.top() && sheetY <= area.bottom() && from <= to) {
-                const uchar *in = row + (from - box.left());
-                const uchar *cap = mLabelArea.constScanLine(sheetY) + from;
-                uchar *out = plate->scanLine(sheetY) + from;
-                const int count = to - from + 1;
-                // Where the plate's row took nothing yet it holds 0: written without reading it,
-                // so that a page of a fresh plate is never first read as the system's zero page.
-                const Painter::Written &written = painter.mWritten[size_t(sheetY)];
-                const bool blank = written.first > written.last || written.last < from || written.first > to;
-                *any |= ink.tintIsIdentity ? layInCoverage(in, cap, out, count, blank)
-                                           : layInTinted(in, cap, out, count, ink.tint, blank);
-                noteWritten(painter, sheetY, from, to);
-            }
+            first += scan.left();
+            last += scan.left();
+            layIn(row, 0, y, first, last);
             std::memset(layer.scanLine(y) + first, 0, size_t(last - first + 1));
         }
     }

@@ -919,13 +919,13 @@ void RipPackageTest::spotPlatesAreEachObjectDrawnAlone()
                 layer.fill(Qt::transparent);
                 renderer.setObjectFilter([object](const quorvel::model::ModelObject &o) { return &o == object; });
                 // Drawn for its coverage alone, as masks draw.
-                object->setCoverageOnly(true);
+                object->setCoverageOnly(true, nullptr);
                 QPainter painter(&layer);
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setTransform(QTransform(scale, 0, 0, scale, -box.left(), -box.top()));
                 renderer.printLabel(&painter, label);
                 painter.end();
-                object->setCoverageOnly(false);
+                object->setCoverageOnly(false, nullptr);
                 for (int y = 0; y < box.height(); ++y) {
                     for (int x = 0; x < box.width(); ++x) {
                         const int value = qMin(int(qAlpha(layer.pixel(x, y)) * 60 / 100.0 + 0.5),
