@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 #include <numeric>
 #include <vector>
 
@@ -148,10 +150,38 @@ public:
         const quint64 key = (quint64(quint32(face)) << (32 + 2 * kStepBits)) | (quint64(glyph) << (2 * kStepBits))
             | quint64(steps.x() << kStepBits) | quint64(steps.y());
         Shard &shard = mShards[size_t((key ^ (key >> 29)) * 0x9e3779b97f4a7c15ull >> 60)];
+        return kept(shard, &Shard::glyphs, key, face, steps, outline, result);
+    }
+
+    // The same for glyphs whose pixels meet, kept as one: `key` holds the face, the steps and
+    // each glyph with its place from the first in 64ths of the layout's unit.
+    bool group(int face, const QByteArray &key, const QPoint &steps, const std::function<QPainterPath()> &outline,
+        Glyph *result)
+    {
+        Shard &shard = mShards[size_t(qHash(key) & (mShards.size() - 1))];
+        return kept(shard, &Shard::groups, key, face, steps, outline, result);
+    }
+
+private:
+    static constexpr int kFaceIds = 1 << (32 - 2 * kStepBits);
+    static constexpr int kMaxCoverageFaces = 4096;
+
+    struct Shard
+    {
+        QMutex lock;
+        QHash<quint64, Glyph> glyphs;
+        QHash<QByteArray, Glyph> groups;
+        qint64 bytes = 0;
+    };
+
+    template<typename Key>
+    bool kept(Shard &shard, QHash<Key, Glyph> Shard::*table, const Key &key, int face, const QPoint &steps,
+        const std::function<QPainterPath()> &outline, Glyph *result)
+    {
         {
             const QMutexLocker locker(&shard.lock);
-            const auto found = shard.glyphs.constFind(key);
-            if (found != shard.glyphs.constEnd()) {
+            const auto found = (shard.*table).constFind(key);
+            if (found != (shard.*table).constEnd()) {
                 *result = found.value();
                 return !result->tooLarge;
             }
@@ -169,23 +199,13 @@ public:
         const QMutexLocker locker(&shard.lock);
         if (shard.bytes > kMaxKeptCoverageBytes / qint64(mShards.size())) {
             shard.glyphs.clear();
+            shard.groups.clear();
             shard.bytes = 0;
         }
-        shard.bytes += made.image.sizeInBytes();
-        *result = shard.glyphs.insert(key, made).value();
+        shard.bytes += made.image.sizeInBytes() + (std::is_same_v<Key, QByteArray> ? 64 : 0);
+        *result = (shard.*table).insert(key, made).value();
         return !result->tooLarge;
     }
-
-private:
-    static constexpr int kFaceIds = 1 << (32 - 2 * kStepBits);
-    static constexpr int kMaxCoverageFaces = 4096;
-
-    struct Shard
-    {
-        QMutex lock;
-        QHash<quint64, Glyph> glyphs;
-        qint64 bytes = 0;
-    };
 
     static Glyph make(const QPainterPath &outline, const QTransform &place)
     {
@@ -228,6 +248,32 @@ private:
     int mNextFace = 0;
     std::array<Shard, 16> mShards;
 };
+
+// The key of glyphs kept as one: their face, the steps of the first one's place, and each glyph
+// with its place from the first in 64ths of the layout's unit; false where places are not
+// whole 64ths (too far out for the font engine's fixed point).
+bool groupKey(int face, const QPoint &steps, const QList<quint32> &glyphs, const QList<QPointF> &positions,
+    const QPointF &first, QByteArray *key)
+{
+    key->resize(qsizetype(8 + glyphs.size() * 12));
+    char *out = key->data();
+    const auto put = [&out](quint32 value) {
+        std::memcpy(out, &value, sizeof value);
+        out += sizeof value;
+    };
+    put(quint32(face));
+    put(quint32(steps.x() << kStepBits) | quint32(steps.y()));
+    for (qsizetype j = 0; j < glyphs.size(); ++j) {
+        const double dx = (enginePosition(positions.at(j).x()) - first.x()) * 64.0;
+        const double dy = (enginePosition(positions.at(j).y()) - first.y()) * 64.0;
+        if (!(std::abs(dx) < 1 << 30 && std::abs(dy) < 1 << 30) || dx != std::floor(dx) || dy != std::floor(dy))
+            return false;
+        put(glyphs.at(j));
+        put(quint32(qint32(dx)));
+        put(quint32(qint32(dy)));
+    }
+    return true;
+}
 
 // A kept glyph's coverage laid over an image of coverage alone, as the raster engine lays one
 // coverage over another (the same rounding): a glyph's own pixels, without the engine's passes
@@ -424,6 +470,7 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
     int coverageFace = -1;
     QRawFont coverageFont;
     GlyphBoxes::Face *face = nullptr;
+    QByteArray key;
     for (size_t i = 0; i < parts.size(); ++i) {
         const QGlyphRun &part = parts[i];
         const QRawFont font = part.rawFont();
@@ -432,19 +479,38 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
             coverageFace = fromCoverage ? cache.face(font, linear) : -1;
             coverageFont = font;
         }
-        if (coverageFace >= 0 && part.glyphIndexes().size() == 1) {
-            const quint32 glyph = part.glyphIndexes().constFirst();
-            const QPointF position = part.positions().constFirst();
-            const QPointF origin
-                = transform.map(QPointF(enginePosition(position.x()), enginePosition(position.y())));
+        if (coverageFace >= 0) {
+            const QList<quint32> glyphs = part.glyphIndexes();
+            const QList<QPointF> positions = part.positions();
+            const QPointF first(enginePosition(positions.constFirst().x()), enginePosition(positions.constFirst().y()));
+            const QPointF origin = transform.map(first);
             int x = 0;
             int y = 0;
             QPoint steps;
             stepPosition(origin.x(), &x, &steps.rx());
             stepPosition(origin.y(), &y, &steps.ry());
             CoverageCache::Glyph kept;
-            const auto outline = [&]() { return boxes->glyph(*face, font, glyph).outline; };
-            if (cache.glyph(coverageFace, glyph, steps, outline, &kept)) {
+            bool found = false;
+            if (glyphs.size() == 1) {
+                const quint32 glyph = glyphs.constFirst();
+                const auto outline = [&]() { return boxes->glyph(*face, font, glyph).outline; };
+                found = cache.glyph(coverageFace, glyph, steps, outline, &kept);
+            } else if (groupKey(coverageFace, steps, glyphs, positions, first, &key)) {
+                // Glyphs whose pixels meet are kept as one, as they are filled as one.
+                const auto outline = [&]() {
+                    QPainterPath path;
+                    path.setFillRule(Qt::WindingFill);
+                    for (qsizetype j = 0; j < glyphs.size(); ++j) {
+                        const QPainterPath &glyph = boxes->glyph(*face, font, glyphs.at(j)).outline;
+                        if (!glyph.isEmpty())
+                            path.addPath(glyph.translated(enginePosition(positions.at(j).x()) - first.x(),
+                                enginePosition(positions.at(j).y()) - first.y()));
+                    }
+                    return path;
+                };
+                found = cache.group(coverageFace, key, steps, outline, &kept);
+            }
+            if (found) {
                 if (kept.image.isNull())
                     continue;
                 const QPoint at = QPoint(x, y) + kept.offset;
