@@ -74,32 +74,55 @@ bool inkedSpan(const uchar *row, int width, int *first, int *last)
 }
 
 // Coverage laid into a plate's row as the highest value so far (or over a blank row), no higher
-// than the label shapes let it; the bits of every value laid in. Sixteen bytes at a time.
+// than the label shapes let it (`cap`; null where they cover it all); nonzero when any value laid
+// in is. Sixteen bytes at a time, the
+// last sixteen again where the count is not a multiple (laying the same in twice changes
+// nothing).
 uchar layInCoverage(const uchar *in, const uchar *cap, uchar *out, int count, bool blank)
 {
-    uchar any = 0;
     int x = 0;
+    uchar any = 0;
 #if defined(__SSE2__)
-    __m128i seen = _mm_setzero_si128();
-    for (; x + 16 <= count; x += 16) {
-        __m128i v = _mm_min_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)),
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(cap + x)));
-        seen = _mm_or_si128(seen, v);
-        if (!blank)
-            v = _mm_max_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + x)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), v);
+    if (count >= 16) {
+        __m128i seen = _mm_setzero_si128();
+        const auto lay = [&](int at) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+            if (cap)
+                v = _mm_min_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i *>(cap + at)));
+            seen = _mm_or_si128(seen, v);
+            if (!blank)
+                v = _mm_max_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + at)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), v);
+        };
+        for (; x + 16 <= count; x += 16)
+            lay(x);
+        if (x < count)
+            lay(count - 16);
+        return uchar(_mm_movemask_epi8(_mm_cmpeq_epi8(seen, _mm_setzero_si128())) != 0xffff);
     }
-    alignas(16) uchar bytes[16];
-    _mm_store_si128(reinterpret_cast<__m128i *>(bytes), seen);
-    for (const uchar byte : bytes)
-        any |= byte;
 #endif
     for (; x < count; ++x) {
-        const uchar v = qMin(in[x], cap[x]);
+        const uchar v = cap ? qMin(in[x], cap[x]) : in[x];
         any |= v;
         out[x] = blank ? v : qMax(out[x], v);
     }
     return any;
+}
+
+// Whether the label shapes cover every pixel of `rect` fully.
+bool coversFully(const QImage &area, const QRect &rect)
+{
+    const QRect inside = rect.intersected(area.rect());
+    if (inside != rect)
+        return false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const uchar *row = area.constScanLine(y) + rect.left();
+        for (int x = 0; x < rect.width(); ++x) {
+            if (row[x] != 255)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The same through a tint's table of plate values by coverage.
@@ -116,7 +139,7 @@ uchar layInTinted(const uchar *in, const uchar *cap, uchar *out, int count, cons
             if (x >= count)
                 break;
         }
-        const uchar v = qMin(tint[in[x]], cap[x]);
+        const uchar v = cap ? qMin(tint[in[x]], cap[x]) : tint[in[x]];
         any |= v;
         out[x] = blank ? v : qMax(out[x], v);
     }
@@ -336,6 +359,8 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     const qsizetype plateLine = plate->bytesPerLine();
     const uchar *const capBits = mLabelArea.constBits();
     const qsizetype capLine = mLabelArea.bytesPerLine();
+    // Whether the label shapes cover all the object's reach (its rows then need no cap).
+    bool capFull = false;
     const auto layIn = [&](const uchar *pixels, int column, int y, int first, int last) {
         const int sheetY = box.top() + y;
         const int from = qMax(box.left() + first, area.left());
@@ -343,7 +368,7 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         if (sheetY < area.top() || sheetY > area.bottom() || from > to)
             return;
         const uchar *in = pixels + (from - box.left() - column);
-        const uchar *cap = capBits + sheetY * capLine + from;
+        const uchar *cap = capFull ? nullptr : capBits + sheetY * capLine + from;
         uchar *out = plateBits + sheetY * plateLine + from;
         const int count = to - from + 1;
         // Where the plate's row took nothing yet it holds 0: written without reading it, so that
@@ -366,13 +391,13 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
     class PlateSink : public CoverageSink
     {
     public:
-        PlateSink(const QSize &layer, const decltype(layIn) &layIn)
-            : mLayer(QPoint(0, 0), layer)
+        PlateSink(const QRect &bounds, const decltype(layIn) &layIn)
+            : mBounds(bounds)
             , mLayIn(layIn)
         { }
         void lay(const QImage &coverage, const QPoint &at) override
         {
-            const QRect onLayer = QRect(at, coverage.size()).intersected(mLayer);
+            const QRect onLayer = QRect(at, coverage.size()).intersected(mBounds);
             if (onLayer.isEmpty())
                 return;
             const uchar *bits = coverage.constBits();
@@ -394,7 +419,7 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         QRect drawn;
 
     private:
-        QRect mLayer;
+        QRect mBounds;
         const decltype(layIn) &mLayIn;
     };
     for (const int index : ink.objects) {
@@ -409,8 +434,20 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         // curved shape costs the rasteriser.
         const bool inside = !painter.mClipsItself.contains(index)
             && mLabelShapes.at(label.slot).contains(QRectF(reach.translated(box.topLeft())).adjusted(-2, -2, 2, 2));
+        if (inside) {
+            // Known per position and reach: the shapes are the same on every sheet.
+            const QRect onSheet = reach.translated(box.topLeft());
+            const auto key = std::make_tuple(label.slot, onSheet.left(), onSheet.top(), onSheet.right(), onSheet.bottom());
+            auto known = painter.mCoveredFully.find(key);
+            if (known == painter.mCoveredFully.end())
+                known = painter.mCoveredFully.emplace(key, coversFully(mLabelArea, onSheet)).first;
+            capFull = known->second;
+        } else {
+            capFull = false;
+        }
         // A shadow is drawn under the text on the same layer, where their coverage meets.
-        PlateSink sink(box.size(), layIn);
+        // Where the cap is not read, nothing is laid in past the reach.
+        PlateSink sink(capFull ? reach : QRect(QPoint(0, 0), box.size()), layIn);
         CoverageSink *straight = object->canText() && !object->shadow() ? &sink : nullptr;
         if (!straight)
             sink.anywhere = true;

@@ -15,7 +15,9 @@
 #include <QSizeF>
 #include <QVector>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace quorvel::model {
@@ -103,6 +105,8 @@ public:
         // The objects (by list index) that clipped themselves when drawn without the label's clip:
         // drawn within it from then on, rather than twice.
         QSet<int> mClipsItself;
+        // Whether the label shapes cover an object's reach fully, by position and reach.
+        std::map<std::tuple<int, int, int, int, int>, bool> mCoveredFully;
         // Transparent layers a label's objects are drawn on, by size, kept clear between uses.
         QHash<quint64, QImage> mLayers;
         int mDotsPerMetre = 0;
