@@ -469,15 +469,26 @@ quint32 deflateRows(const QImage &image, const PngRowSpan *spans, Deflater *defl
 
         deflater->literal(0);
         for (int x = 0; x < width;) {
+            // A grey pixel like neither its left neighbour nor the one above starts no run: most
+            // of a mask's edges, told at once.
+            bool noRun = false;
+            if constexpr (bytesPerPixel == 1) {
+                if (x > 0 && x >= span.first && x <= span.last) {
+                    const Pixel pixel = pixels[x];
+                    noRun = pixel != pixels[x - 1]
+                        && (!above
+                            || (x >= aboveSpan.first && x <= aboveSpan.last ? above[x] != pixel : pixel != 0));
+                }
+            }
             int left = 0;
-            if (x > 0) {
+            if (!noRun && x > 0) {
                 const Pixel previous = pixels[x - 1];
                 const PngRowSpan reach = previous == 0 ? shifted(span, -x) : PngRowSpan { 0, width - x - 1 };
                 left = equalRun(width - x, reach.first, reach.last,
                     [&](int k, int n) { return repeatedPixels(pixels + x + k, previous, n); });
             }
             int same = 0;
-            if (above) {
+            if (!noRun && above) {
                 const PngRowSpan reach = shifted(both, -x);
                 same = equalRun(width - x, reach.first, reach.last,
                     [&](int k, int n) { return alikePixels(pixels + x + k, above + x + k, n); });
