@@ -122,7 +122,10 @@ public:
     // An id for a font drawn by one linear part of the painter's transform; -1 once ids ran out.
     int face(const QRawFont &font, const QTransform &linear)
     {
-        const QString key = faceKey(font) + QLatin1Char('\n') + QString::number(linear.m11(), 'g', 17)
+        // Kept for the process, beyond one document: the font file's own header (its checksum and
+        // dates) tells apart faces that share a name.
+        const QString key = faceKey(font) + QLatin1Char('\n') + QString::fromLatin1(font.fontTable("head").left(36).toHex())
+            + QLatin1Char('\n') + QString::number(linear.m11(), 'g', 17)
             + QLatin1Char(' ') + QString::number(linear.m12(), 'g', 17) + QLatin1Char(' ')
             + QString::number(linear.m21(), 'g', 17) + QLatin1Char(' ') + QString::number(linear.m22(), 'g', 17);
         const QMutexLocker locker(&mFacesLock);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <queue>
+#include <utility>
 #include <vector>
 
 namespace talv {
@@ -69,6 +71,33 @@ int log2Floor(quint32 value)
     return 31 - __builtin_clz(value);
 }
 
+// Bytes that grow without being filled: a block is given room for its most bits, then cut back
+// to what it wrote.
+template<typename T>
+struct Unfilled : std::allocator<T>
+{
+    template<typename U>
+    struct rebind
+    {
+        using other = Unfilled<U>;
+    };
+    Unfilled() = default;
+    template<typename U>
+    Unfilled(const Unfilled<U> &) noexcept
+    { }
+    template<typename U>
+    void construct(U *at) noexcept
+    {
+        ::new (static_cast<void *>(at)) U;
+    }
+    template<typename U, typename... Args>
+    void construct(U *at, Args &&...args)
+    {
+        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using Bytes = std::vector<uchar, Unfilled<uchar>>;
+
 // A deflate stream (RFC 1951) of literals and matches the caller finds, each block coded with
 // Huffman codes of its own counts. A page raster is rows of a few pixel values in long runs and
 // rows like the ones above: its caller sees those at once, where a general compressor searches
@@ -76,18 +105,17 @@ int log2Floor(quint32 value)
 class Deflater
 {
 public:
-    explicit Deflater(std::vector<uchar> *out)
+    explicit Deflater(Bytes *out)
         : mOut(out)
     {
-        mSymbols.reserve(kBlockSymbols);
         clearCounts();
     }
 
     void literal(uchar byte)
     {
-        mSymbols.push_back(byte);
+        mSymbols[mCount++] = byte;
         ++mLiteralCounts[byte];
-        if (mSymbols.size() >= kBlockSymbols)
+        if (mCount >= kBlockSymbols)
             writeBlock(false);
     }
 
@@ -107,10 +135,10 @@ public:
             if (length > 258 && length - 258 < 3)
                 piece = quint32(length - 3);
             length -= piece;
-            mSymbols.push_back(0x100u | (piece - 3) | ((distance - 1) << 16));
+            mSymbols[mCount++] = 0x100u | (piece - 3) | ((distance - 1) << 16);
             ++mLiteralCounts[lengthSymbol(piece)];
             ++mDistanceCounts[distanceSymbol(distance)];
-            if (mSymbols.size() >= kBlockSymbols)
+            if (mCount >= kBlockSymbols)
                 writeBlock(false);
         }
     }
@@ -242,7 +270,7 @@ private:
 
         // At most 48 bits a symbol, and a header of at most 316 lengths of 14 bits.
         const size_t written = mOut->size();
-        mOut->resize(written + mSymbols.size() * 6 + 1024);
+        mOut->resize(written + mCount * 6 + 1024);
         mWrite = mOut->data() + written;
         put(last ? 1 : 0, 1);
         put(2, 2); // dynamic Huffman codes
@@ -264,7 +292,8 @@ private:
         quint32 distanceBits = 0;
         int lengthWidth = 0;
         int distanceWidth = 0;
-        for (const quint32 symbol : mSymbols) {
+        for (size_t i = 0; i < mCount; ++i) {
+            const quint32 symbol = mSymbols[i];
             if (!isMatch(symbol)) {
                 put(literalCodes[symbol], literalLengths[symbol]);
                 continue;
@@ -301,12 +330,14 @@ private:
             }
         }
         mOut->resize(size_t(mWrite - mOut->data()));
-        mSymbols.clear();
+        mCount = 0;
         clearCounts();
     }
 
-    std::vector<uchar> *mOut;
-    std::vector<quint32> mSymbols;
+    Bytes *mOut;
+    // The block's symbols so far.
+    std::unique_ptr<quint32[]> mSymbols { new quint32[kBlockSymbols] };
+    size_t mCount = 0;
     quint32 mLiteralCounts[kLiteralSymbols];
     quint32 mDistanceCounts[kDistanceSymbols];
     uchar *mWrite = nullptr;
@@ -617,7 +648,7 @@ QByteArray encode(const QImage &source, const std::vector<PngRowSpan> *spans)
     header.append(char(0)); // adaptive filtering: each row says how it is filtered
     header.append(char(0)); // not interlaced
 
-    std::vector<uchar> compressed { 0x78, 0x01 }; // zlib, fastest
+    Bytes compressed { 0x78, 0x01 }; // zlib, fastest
     Deflater deflater(&compressed);
     const PngRowSpan *rows = within.empty() ? nullptr : within.data();
     const quint32 adler = grey ? deflateRows<uchar>(image, rows, &deflater) : deflateRows<quint32>(image, nullptr, &deflater);
