@@ -1,6 +1,7 @@
 #include "PngFile.h"
 
 #include <QImage>
+#include <QtEndian>
 
 #include <libdeflate.h>
 #include <zlib.h>
@@ -73,30 +74,36 @@ int log2Floor(quint32 value)
 
 // Bytes that grow without being filled: a block is given room for its most bits, then cut back
 // to what it wrote.
-template<typename T>
-struct Unfilled : std::allocator<T>
+class Bytes
 {
-    template<typename U>
-    struct rebind
+public:
+    uchar *data() { return mData.get(); }
+    size_t size() const { return mSize; }
+    // Room for `more` bytes past the end, not filled.
+    void reserveMore(size_t more)
     {
-        using other = Unfilled<U>;
-    };
-    Unfilled() = default;
-    template<typename U>
-    Unfilled(const Unfilled<U> &) noexcept
-    { }
-    template<typename U>
-    void construct(U *at) noexcept
-    {
-        ::new (static_cast<void *>(at)) U;
+        if (mSize + more <= mCapacity)
+            return;
+        const size_t capacity = std::max(mCapacity * 2, mSize + more);
+        std::unique_ptr<uchar[]> grown(new uchar[capacity]);
+        if (mSize > 0)
+            std::memcpy(grown.get(), mData.get(), mSize);
+        mData = std::move(grown);
+        mCapacity = capacity;
     }
-    template<typename U, typename... Args>
-    void construct(U *at, Args &&...args)
+    // The end, within the room made.
+    void setSize(size_t size) { mSize = size; }
+    void append(uchar byte)
     {
-        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+        reserveMore(1);
+        mData[mSize++] = byte;
     }
+
+private:
+    std::unique_ptr<uchar[]> mData;
+    size_t mSize = 0;
+    size_t mCapacity = 0;
 };
-using Bytes = std::vector<uchar, Unfilled<uchar>>;
 
 // A deflate stream (RFC 1951) of literals and matches the caller finds, each block coded with
 // Huffman codes of its own counts. A page raster is rows of a few pixel values in long runs and
@@ -187,10 +194,7 @@ private:
         mPending += count;
         if (mPending >= 32) {
             // writeBlock() made the room.
-            mWrite[0] = uchar(mBits);
-            mWrite[1] = uchar(mBits >> 8);
-            mWrite[2] = uchar(mBits >> 16);
-            mWrite[3] = uchar(mBits >> 24);
+            qToLittleEndian(quint32(mBits), mWrite);
             mWrite += 4;
             mBits >>= 32;
             mPending -= 32;
@@ -269,9 +273,8 @@ private:
             --orderCount;
 
         // At most 48 bits a symbol, and a header of at most 316 lengths of 14 bits.
-        const size_t written = mOut->size();
-        mOut->resize(written + mCount * 6 + 1024);
-        mWrite = mOut->data() + written;
+        mOut->reserveMore(mCount * 6 + 1024);
+        mWrite = mOut->data() + mOut->size();
         put(last ? 1 : 0, 1);
         put(2, 2); // dynamic Huffman codes
         put(quint32(literalCount - 257), 5);
@@ -329,7 +332,7 @@ private:
                 mBits >>= 8;
             }
         }
-        mOut->resize(size_t(mWrite - mOut->data()));
+        mOut->setSize(size_t(mWrite - mOut->data()));
         mCount = 0;
         clearCounts();
     }
@@ -648,13 +651,15 @@ QByteArray encode(const QImage &source, const std::vector<PngRowSpan> *spans)
     header.append(char(0)); // adaptive filtering: each row says how it is filtered
     header.append(char(0)); // not interlaced
 
-    Bytes compressed { 0x78, 0x01 }; // zlib, fastest
+    Bytes compressed;
+    compressed.append(0x78); // zlib, fastest
+    compressed.append(0x01);
     Deflater deflater(&compressed);
     const PngRowSpan *rows = within.empty() ? nullptr : within.data();
     const quint32 adler = grey ? deflateRows<uchar>(image, rows, &deflater) : deflateRows<quint32>(image, nullptr, &deflater);
     deflater.finish();
     for (int shift = 24; shift >= 0; shift -= 8)
-        compressed.push_back(uchar(adler >> shift));
+        compressed.append(uchar(adler >> shift));
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     png.reserve(qsizetype(compressed.size()) + 128);
