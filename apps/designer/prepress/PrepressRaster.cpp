@@ -14,6 +14,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
+
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace quorvel::model::prepress {
 
@@ -293,17 +299,55 @@ QImage labelArea(const Model &model, const QSize &size, int dpi)
     QImage area(size, QImage::Format_Alpha8);
     if (area.isNull())
         return QImage();
-    area.fill(0);
-    if (const Frame *frame = model.frame(QStringLiteral("0"))) {
-        QPainter painter(&area);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(dpi / 72.0, dpi / 72.0);
-        const QPainterPath shape = frame->clipPath();
-        const QList<Point> origins = frame->getOrigins();
-        for (const Point &origin : origins)
-            painter.fillPath(shape.translated(origin.x().pt(), origin.y().pt()), Qt::black);
-        painter.end();
+    const Frame *frame = model.frame(QStringLiteral("0"));
+    if (!frame) {
+        area.fill(0);
+        area.reinterpretAsFormat(QImage::Format_Grayscale8);
+        return area;
     }
+    // A page at 600 dpi is tens of millions of pixels: bands of rows are filled side by side, each
+    // through a painter of its own on the same memory, clipped to its rows. The rasteriser gives
+    // a pixel the same coverage whatever clip holds it.
+    uchar *const bits = area.bits();
+    const qsizetype line = area.bytesPerLine();
+    const QPainterPath shape = frame->clipPath();
+    const QList<Point> origins = frame->getOrigins();
+    const double scale = dpi / 72.0;
+    const auto fillBand = [&](int top, int bottom) {
+        std::memset(bits + top * line, 0, size_t(bottom - top + 1) * size_t(line));
+        QImage rows(bits, size.width(), size.height(), line, QImage::Format_Alpha8);
+        QPainter painter(&rows);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipRect(QRect(0, top, size.width(), bottom - top + 1));
+        painter.scale(scale, scale);
+        const QRectF band(0, top / scale, size.width() / scale, (bottom - top + 1) / scale);
+        for (const Point &origin : origins) {
+            const QPainterPath placed = shape.translated(origin.x().pt(), origin.y().pt());
+            // A shape that reaches no row of the band leaves nothing in it.
+            if (placed.controlPointRect().adjusted(-1, -1, 1, 1).intersects(band))
+                painter.fillPath(placed, Qt::black);
+        }
+        painter.end();
+    };
+    constexpr int kRowsPerBand = 256;
+    const int bands = qBound(1, qMin(QThread::idealThreadCount(), size.height() / kRowsPerBand), 16);
+    const int height = (size.height() + bands - 1) / bands;
+    std::vector<std::thread> workers;
+    for (int band = 1; band < bands; ++band) {
+        const int top = band * height;
+        const int bottom = qMin(size.height() - 1, top + height - 1);
+        if (top > bottom)
+            continue;
+        try {
+            workers.emplace_back(fillBand, top, bottom);
+        } catch (const std::system_error &) {
+            // No thread to be had: the band is filled here.
+            fillBand(top, bottom);
+        }
+    }
+    fillBand(0, qMin(size.height() - 1, height - 1));
+    for (std::thread &worker : workers)
+        worker.join();
     // The same bytes, read as grey.
     area.reinterpretAsFormat(QImage::Format_Grayscale8);
     return area;
