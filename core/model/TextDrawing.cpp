@@ -119,13 +119,11 @@ public:
         return cache;
     }
 
-    // An id for a font drawn by one linear part of the painter's transform; -1 once ids ran out.
-    int face(const QRawFont &font, const QTransform &linear)
+    // An id for a font (by its process key) drawn by one linear part of the painter's transform;
+    // -1 once ids ran out.
+    int face(const QString &fontKey, const QTransform &linear)
     {
-        // Kept for the process, beyond one document: the font file's own header (its checksum and
-        // dates) tells apart faces that share a name.
-        const QString key = faceKey(font) + QLatin1Char('\n') + QString::fromLatin1(font.fontTable("head").left(36).toHex())
-            + QLatin1Char('\n') + QString::number(linear.m11(), 'g', 17)
+        const QString key = fontKey + QLatin1Char('\n') + QString::number(linear.m11(), 'g', 17)
             + QLatin1Char(' ') + QString::number(linear.m12(), 'g', 17) + QLatin1Char(' ')
             + QString::number(linear.m21(), 'g', 17) + QLatin1Char(' ') + QString::number(linear.m22(), 'g', 17);
         const QMutexLocker locker(&mFacesLock);
@@ -325,15 +323,24 @@ GlyphBoxes::Face &GlyphBoxes::face(const QRawFont &font)
 
 const GlyphBoxes::Glyph &GlyphBoxes::glyph(Face &face, const QRawFont &font, quint32 glyph)
 {
-    const auto found = face.constFind(glyph);
-    if (found != face.constEnd())
+    const auto found = face.glyphs.constFind(glyph);
+    if (found != face.glyphs.constEnd())
         return found.value();
     Glyph result;
     result.outline = font.pathForGlyph(glyph);
     result.box = result.outline.isEmpty() ? QRectF() : result.outline.controlPointRect();
-    if (face.size() >= kMaxKeptGlyphs)
-        face.clear();
-    return face.insert(glyph, result).value();
+    if (face.glyphs.size() >= kMaxKeptGlyphs)
+        face.glyphs.clear();
+    return face.glyphs.insert(glyph, result).value();
+}
+
+const QString &GlyphBoxes::processKey(Face &face, const QRawFont &font)
+{
+    // Coverage is kept for the process, beyond one document: the font file's own header (its
+    // checksum and dates) tells apart faces that share a name.
+    if (face.processKey.isEmpty())
+        face.processKey = faceKey(font) + QLatin1Char('\n') + QString::fromLatin1(font.fontTable("head").left(36).toHex());
+    return face.processKey;
 }
 
 bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *boxes, bool coverageOnly,
@@ -479,7 +486,7 @@ bool drawTextLayout(QPainter *painter, const QTextLayout &layout, GlyphBoxes *bo
         const QRawFont font = part.rawFont();
         if (!face || !(font == coverageFont)) {
             face = &boxes->face(font);
-            coverageFace = fromCoverage ? cache.face(font, linear) : -1;
+            coverageFace = fromCoverage ? cache.face(boxes->processKey(*face, font), linear) : -1;
             coverageFont = font;
         }
         if (coverageFace >= 0) {

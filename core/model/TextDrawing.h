@@ -25,12 +25,19 @@ public:
         QRectF box;
     };
     // The kept glyphs of one font (its face, style and size).
-    using Face = QHash<quint32, Glyph>;
+    struct Face
+    {
+        QHash<quint32, Glyph> glyphs;
+        // What tells the font apart beyond one document (its names and its file's header), made
+        // when first asked for.
+        QString processKey;
+    };
 
     Face &face(const QRawFont &font);
     // The outline as the font engine adds it to a path at the origin (empty without one), and its
     // box (null without an outline).
     const Glyph &glyph(Face &face, const QRawFont &font, quint32 glyph);
+    const QString &processKey(Face &face, const QRawFont &font);
     void clear() { mFaces.clear(); }
 
 private:
@@ -59,10 +66,10 @@ public:
 // engine reads them itself. Text with lines along it (underline, overline, strike-out), a device
 // other than a raster image or a projecting transform is drawn by QTextLayout::draw() itself.
 // Returns true when drawn in groups.
-// With `coverageOnly`, for a drawing of which only the coverage (alpha) counts, a mask's, a group
-// of one glyph is laid in from coverage kept for the glyph at a quarter of a pixel's positions:
-// a merge run draws the same few glyphs at a few positions again and again, and laying in kept
-// coverage costs a small part of a fill. The glyph then lies within an eighth of a pixel of
+// With `coverageOnly`, for a drawing of which only the coverage (alpha) counts, a mask's, each
+// group of glyphs is laid in from coverage kept for the process at sixteenths of a pixel's
+// positions: a merge run draws the same few glyphs at a few positions again and again, and laying
+// in kept coverage costs a small part of a fill. A glyph then lies within a 32nd of a pixel of
 // where the fill would put it, and its coverage is the same whatever the label, sheet, thread or
 // what was drawn before. Only where the painter holds a solid opaque pen, paints over at full
 // opacity and only moves, scales or turns; the painter's clip holds. With a `sink` as well (and

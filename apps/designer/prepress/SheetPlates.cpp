@@ -75,9 +75,8 @@ bool inkedSpan(const uchar *row, int width, int *first, int *last)
 
 // Coverage laid into a plate's row as the highest value so far (or over a blank row), no higher
 // than the label shapes let it (`cap`; null where they cover it all); nonzero when any value laid
-// in is. Sixteen bytes at a time, the
-// last sixteen again where the count is not a multiple (laying the same in twice changes
-// nothing).
+// in is. Sixteen bytes at a time, the last sixteen again where the count is not a multiple
+// (laying the same in twice changes nothing).
 uchar layInCoverage(const uchar *in, const uchar *cap, uchar *out, int count, bool blank)
 {
     int x = 0;
@@ -373,17 +372,11 @@ bool SheetPlates::laySpotLabel(Painter &painter, const Ink &ink, const PageRende
         const int count = to - from + 1;
         // Where the plate's row took nothing yet it holds 0: written without reading it, so that
         // a page of a fresh plate is never first read as the system's zero page.
-        Painter::Written &written = painter.mWritten[size_t(sheetY)];
+        const Painter::Written &written = painter.mWritten[size_t(sheetY)];
         const bool blank = written.first > written.last || written.last < from || written.first > to;
         *any |= ink.tintIsIdentity ? layInCoverage(in, cap, out, count, blank)
                                    : layInTinted(in, cap, out, count, ink.tint, blank);
-        if (written.first > written.last) {
-            written.first = from;
-            written.last = to;
-        } else {
-            written.first = qMin(written.first, from);
-            written.last = qMax(written.last, to);
-        }
+        noteWritten(painter, sheetY, from, to);
     };
     // A text's kept glyph coverage goes straight into the plate rather than through the layer:
     // the same pixels, as its glyphs' pixels never meet and the layer starts clear. What the
